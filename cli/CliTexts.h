@@ -1,0 +1,60 @@
+#pragma once
+
+// The command line's own texts, in Italian like the rest of the program. The index command's
+// messages are not here: they are the core's and are printed as they stand.
+#include <string_view>
+
+namespace brimsel::cli::texts {
+
+constexpr std::string_view ProgramName = "brimsel-index";
+constexpr std::string_view Version = "brimsel-index 1.1.0";
+
+constexpr std::string_view Help =
+    "Uso: brimsel-index [--title TESTO] [--yes | --no] DIRECTORY...\n"
+    "     brimsel-index --list FILE\n"
+    "\n"
+    "Crea in ogni DIRECTORY il file ALBUMS.INF per Orvatune 2.x: un record per ogni\n"
+    "cartella di album, con il numero delle sue sottocartelle CD1-CD4, in ordine di nome.\n"
+    "Le DIRECTORY sono elaborate una dopo l'altra.\n"
+    "\n"
+    "Opzioni:\n"
+    "  --title TESTO  titolo della compilation MP3 (al massimo 60 caratteri)\n"
+    "  --yes          sostituisce senza chiedere un ALBUMS.INF esistente\n"
+    "  --no           non sostituisce mai un ALBUMS.INF esistente\n"
+    "  --list FILE    mostra il contenuto di un file ALBUMS.INF\n"
+    "  --help         mostra questo aiuto ed esce\n"
+    "  --version      mostra la versione ed esce\n"
+    "\n"
+    "Senza --yes e --no la domanda viene posta sul terminale; se l'ingresso non è un\n"
+    "terminale, l'indice esistente viene mantenuto.\n"
+    "\n"
+    "Stato di uscita:\n"
+    "  0  ogni ALBUMS.INF è stato scritto\n"
+    "  1  almeno una DIRECTORY si è chiusa con un messaggio di errore\n"
+    "  2  uso errato del comando\n"
+    "  3  nessun errore, ma almeno un ALBUMS.INF esistente è stato mantenuto\n";
+
+constexpr std::string_view HelpHint = "Usare 'brimsel-index --help' per maggiori informazioni.";
+
+// Usage errors; each follows "brimsel-index: ".
+constexpr std::string_view UnknownOption = "opzione sconosciuta: ";
+constexpr std::string_view MissingValue = "manca il valore dell'opzione ";
+constexpr std::string_view TitleTooLong = "il titolo supera i 60 caratteri";
+constexpr std::string_view YesAndNo = "--yes e --no non possono essere usati insieme";
+constexpr std::string_view NoDirectory = "manca la DIRECTORY";
+constexpr std::string_view ListTakesOneFile = "--list vuole un solo FILE e nessun'altra opzione";
+
+// The answer prompt after the replace question: Enter alone takes the default, Yes.
+constexpr std::string_view AnswerPrompt = "[Y/n] ";
+
+// --list
+constexpr std::string_view TitleLabel = "Titolo: ";
+constexpr std::string_view NoTitle = "(nessuno)";
+constexpr std::string_view CannotRead = ": impossibile leggere il file";
+constexpr std::string_view NotAnIndex = ": non è un file ALBUMS.INF valido: ";
+constexpr std::string_view EmptyFile = "il file è vuoto";
+constexpr std::string_view PartialRecord = "la dimensione non è un multiplo di 260 byte";
+constexpr std::string_view TooLarge = "il file supera 52000 byte";
+constexpr std::string_view BadTitleCount = "il record del titolo non ha il valore 0 o 1";
+
+} // namespace brimsel::cli::texts

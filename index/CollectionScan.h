@@ -1,0 +1,45 @@
+#pragma once
+
+#include "AlbumTable.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace brimsel {
+namespace platform {
+class AnsiCodec;
+class FileSystem;
+} // namespace platform
+
+/// What a scan found beyond what the table holds.
+struct ScanResult {
+    /// The destination held more album folders than the table has slots for; the table holds
+    /// the first ones found.
+    bool overflow = false;
+};
+
+/// Appends a record to `table` for each album folder directly inside `destination` (an entry
+/// whose attribute set is exactly the directory attribute, other than "." and ".."), with its
+/// name in the index's code page and its disc folders counted, then sorts the album records.
+/// A destination that cannot be listed adds nothing. Record 1 is never touched.
+ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec,
+                      std::string_view destination, AlbumTable& table);
+
+/// The number of disc folders in the album folder `album` of `destination`: entries whose
+/// attribute set is exactly the directory attribute and whose name is CD1 to CD4 in any ASCII
+/// letter case. 0 when the album folder cannot be listed.
+std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
+                              std::string_view album);
+
+/// Sorts records 2 to AlbumCount by name with the ASCII letters upper-cased, by exchanges:
+/// equal keys are never exchanged, and record 1 is never compared or moved.
+void SortAlbums(AlbumTable& table);
+
+/// Compares two names as the sort does: ASCII letters upper-cased, then byte by byte as
+/// unsigned values, a prefix before the longer name. Negative, zero or positive.
+int compareSortKeys(std::string_view first, std::string_view second);
+
+/// True when `name` upper-cased (ASCII only) is CD1, CD2, CD3 or CD4.
+bool isDiscFolderName(std::string_view name);
+
+} // namespace brimsel

@@ -1,0 +1,43 @@
+#include "IndexFileReader.h"
+
+#include "AlbumRecord.h"
+
+#include <cstring>
+
+namespace brimsel {
+
+IndexDefect checkIndexSize(std::uintmax_t size)
+{
+    if (size == 0)
+        return IndexDefect::Empty;
+    if (size % sizeof(TAlbumRecord) != 0)
+        return IndexDefect::PartialRecord;
+    if (size > MaxIndexSize)
+        return IndexDefect::TooLarge;
+    return IndexDefect::None;
+}
+
+IndexDefect readIndex(std::string_view bytes, IndexContents& contents)
+{
+    contents = {};
+    if (const IndexDefect defect = checkIndexSize(bytes.size()); defect != IndexDefect::None)
+        return defect;
+
+    IndexContents read;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += sizeof(TAlbumRecord)) {
+        TAlbumRecord record;
+        std::memcpy(&record, bytes.data() + offset, sizeof record);
+        if (offset == 0) {
+            if (record.count() != 0 && record.count() != 1)
+                return IndexDefect::BadTitleCount;
+            read.hasTitle = record.count() == 1;
+            read.title = std::string(record.name());
+        } else {
+            read.albums.push_back({std::string(record.name()), record.count()});
+        }
+    }
+    contents = std::move(read);
+    return IndexDefect::None;
+}
+
+} // namespace brimsel

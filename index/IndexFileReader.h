@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brimsel {
+
+/// ALBUMS.INF read back: the title record and the album records, names in the file's code page.
+struct IndexContents {
+    struct Album {
+        std::string name;
+        std::int32_t discFolders = 0;
+    };
+    std::string title;
+    bool hasTitle = false;
+    std::vector<Album> albums;
+};
+
+/// Why bytes are not a well-formed ALBUMS.INF.
+enum class IndexDefect { None, Empty, PartialRecord, TooLarge, BadTitleCount };
+
+/// The defect that a file of `size` bytes has whatever it holds, or None.
+IndexDefect checkIndexSize(std::uintmax_t size);
+
+/// Reads the image of ALBUMS.INF. On a defect, `contents` is left empty.
+IndexDefect readIndex(std::string_view bytes, IndexContents& contents);
+
+/// The most bytes a well-formed index holds: the title record and 199 albums.
+constexpr std::size_t MaxIndexSize = 52000;
+
+} // namespace brimsel

@@ -1,0 +1,137 @@
+#include "FakeFileSystem.h"
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace brimsel::platform {
+namespace {
+
+std::pair<std::string, std::string> split(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size())
+        throw std::invalid_argument("not an absolute path to an entry: " + path);
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+EntryKind kindOf(AttributeSet attributes)
+{
+    if (attributes & Attribute::ReparsePoint)
+        return EntryKind::Link;
+    return (attributes & Attribute::Directory) ? EntryKind::Folder : EntryKind::File;
+}
+
+class FakeListing final : public FolderListing {
+public:
+    explicit FakeListing(std::vector<DirEntry> entries) : entries_(std::move(entries)) {}
+    bool next(DirEntry& entry) override
+    {
+        if (position_ == entries_.size())
+            return false;
+        entry = entries_[position_++];
+        return true;
+    }
+
+private:
+    std::vector<DirEntry> entries_;
+    std::size_t position_ = 0;
+};
+
+} // namespace
+
+FakeFileSystem::FakeFileSystem()
+{
+    entries_["/"] = Entry{Attribute::Directory, {}};
+    children_["/"];
+}
+
+void FakeFileSystem::add(const std::string& path, AttributeSet attributes, std::string contents)
+{
+    const auto [parent, name] = split(path);
+    const auto folder = children_.find(parent);
+    if (folder == children_.end())
+        throw std::invalid_argument("no folder " + parent);
+    if (!entries_.count(path))
+        folder->second.push_back(name);
+    entries_[path] = Entry{attributes, std::move(contents)};
+    if (attributes & Attribute::Directory)
+        children_[path];
+}
+
+const FakeFileSystem::Entry* FakeFileSystem::find(std::string_view path) const
+{
+    const auto found = entries_.find(path);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> FakeFileSystem::contents(const std::string& path) const
+{
+    const Entry* entry = find(path);
+    if (!entry || (entry->attributes & Attribute::Directory))
+        return std::nullopt;
+    return entry->contents;
+}
+
+std::string FakeFileSystem::join(std::string_view folder, std::string_view name) const
+{
+    std::string path(folder);
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
+ListingStart FakeFileSystem::list(std::string_view folder, AttributeSet requested,
+                                  const EntrySieve& sieve) const
+{
+    if (const auto failure = unlistable_.find(folder); failure != unlistable_.end())
+        return ListingStart{nullptr, failure->second};
+    const auto names = children_.find(folder);
+    if (names == children_.end())
+        return ListingStart{nullptr, find(folder) ? ENOTDIR : ENOENT};
+
+    std::vector<DirEntry> delivered;
+    auto offer = [&](const std::string& name, AttributeSet attributes) {
+        if ((!sieve || sieve(name, kindOf(attributes))) && deliveredFor(attributes, requested))
+            delivered.push_back(DirEntry{name, attributes});
+    };
+    // Like a Windows folder other than a drive's root, every folder here lists "." and "..".
+    offer(".", Attribute::Directory);
+    offer("..", Attribute::Directory);
+    for (const std::string& name : names->second)
+        offer(name, find(join(folder, name))->attributes);
+    return ListingStart{std::make_unique<FakeListing>(std::move(delivered)), 0};
+}
+
+bool FakeFileSystem::isFolder(std::string_view path) const
+{
+    const Entry* entry = find(path);
+    return entry && (entry->attributes & Attribute::Directory);
+}
+
+std::int64_t FakeFileSystem::freeSpace(std::string_view path) const
+{
+    spaceQueriedFor_.assign(path);
+    return freeSpace_;
+}
+
+bool FakeFileSystem::fileExists(std::string_view path) const
+{
+    const Entry* entry = find(path);
+    return entry && !(entry->attributes & Attribute::Directory);
+}
+
+WriteResult FakeFileSystem::writeFile(std::string_view path, std::string_view contents)
+{
+    if (nextWrite_) {
+        WriteResult result = std::move(*nextWrite_);
+        nextWrite_.reset();
+        return result;
+    }
+    if (const Entry* entry = find(path); entry && (entry->attributes & (Attribute::Directory | Attribute::ReadOnly)))
+        return WriteResult{WriteStatus::CannotCreate, {}};
+    add(std::string(path), Attribute::Archive, std::string(contents));
+    return WriteResult{};
+}
+
+} // namespace brimsel::platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FileSystem.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace brimsel::platform {
+
+/// An in-memory file layer for the cases that real folders cannot show on a test machine:
+/// attribute bits that POSIX has no notion of, folders that cannot be listed although the
+/// tests run as root, a chosen amount of free space, and writes that fail.
+/// Paths use "/" and are absolute; "/" itself always exists.
+class FakeFileSystem final : public FileSystem {
+public:
+    FakeFileSystem();
+
+    /// Adds an entry to its parent folder, which must exist; a folder's listing starts empty.
+    void add(const std::string& path, AttributeSet attributes, std::string contents = {});
+    void addFolder(const std::string& path) { add(path, Attribute::Directory); }
+    /// Listing `path` fails with the system error number `error`.
+    void makeUnlistable(const std::string& path, int error) { unlistable_[path] = error; }
+    void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
+    /// The next writeFile returns `result` and changes nothing.
+    void failNextWrite(WriteResult result) { nextWrite_ = std::move(result); }
+
+    /// The contents of a file, when it exists.
+    std::optional<std::string> contents(const std::string& path) const;
+    /// The folder last asked for its free space.
+    const std::string& spaceQueriedFor() const { return spaceQueriedFor_; }
+
+    std::string join(std::string_view folder, std::string_view name) const override;
+    ListingStart list(std::string_view folder, AttributeSet requested,
+                      const EntrySieve& sieve) const override;
+    bool isFolder(std::string_view path) const override;
+    std::int64_t freeSpace(std::string_view path) const override;
+    bool fileExists(std::string_view path) const override;
+    WriteResult writeFile(std::string_view path, std::string_view contents) override;
+
+private:
+    struct Entry {
+        AttributeSet attributes = 0;
+        std::string contents;
+    };
+    const Entry* find(std::string_view path) const;
+
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, std::vector<std::string>, std::less<>> children_;
+    std::map<std::string, int, std::less<>> unlistable_;
+    std::int64_t freeSpace_ = std::int64_t{1} << 40;
+    mutable std::string spaceQueriedFor_;
+    std::optional<WriteResult> nextWrite_;
+};
+
+} // namespace brimsel::platform

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Attributes.h"
+#include "IoError.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace brimsel::platform {
+
+/// What a listing knows of an entry before reading anything more from the disk.
+enum class EntryKind { Folder, File, Link, Unknown };
+
+/// Lets a caller rule an entry out from its name and kind alone, so that the listing reads no
+/// attributes for it. Entries it rejects are not delivered.
+using EntrySieve = std::function<bool(std::string_view name, EntryKind kind)>;
+
+/// One delivered entry: its name as the file system holds it (UTF-8 where names are text, the
+/// bytes as they are otherwise) and its whole attribute set.
+struct DirEntry {
+    std::string name;
+    AttributeSet attributes = 0;
+};
+
+/// An open folder listing; closed when destroyed.
+class FolderListing {
+public:
+    virtual ~FolderListing() = default;
+    /// Moves to the next delivered entry and fills `entry`; false at the end.
+    virtual bool next(DirEntry& entry) = 0;
+};
+
+/// The start of a listing: the open listing, or the system's error number when the folder
+/// could not be listed.
+struct ListingStart {
+    std::unique_ptr<FolderListing> listing;
+    int error = 0;
+};
+
+/// The result of writing the index file.
+enum class WriteStatus {
+    Written,
+    CannotCreate, ///< the file could not be created (or may not be replaced); nothing changed
+    Failed,       ///< a write, flush, close or the final replace failed; nothing changed
+};
+
+struct WriteResult {
+    WriteStatus status = WriteStatus::Written;
+    IoError error; ///< set when status is Failed
+};
+
+/// The few file operations that building the index needs. One implementation per system, and
+/// an in-memory one for tests.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// `name` inside `folder`, with the system's separator and without doubling one that
+    /// `folder` already ends with.
+    virtual std::string join(std::string_view folder, std::string_view name) const = 0;
+
+    /// Lists every entry of `folder` (the pattern "*.*"), passing over those that carry a
+    /// hidden, system or volume-label bit not in `requested` and those that `sieve` rejects.
+    virtual ListingStart list(std::string_view folder, AttributeSet requested,
+                              const EntrySieve& sieve) const = 0;
+
+    /// True when `path` names an existing folder (the directory bit alone is tested).
+    virtual bool isFolder(std::string_view path) const = 0;
+
+    /// Bytes available to this user on the volume that holds `path`; -1 when unknown.
+    virtual std::int64_t freeSpace(std::string_view path) const = 0;
+
+    /// True when an entry named `path` exists and does not carry the directory bit.
+    virtual bool fileExists(std::string_view path) const = 0;
+
+    /// Replaces (or creates) the file `path` with `contents` so that a failure at any point
+    /// leaves any earlier file exactly as it was. `contents` is written in one piece.
+    virtual WriteResult writeFile(std::string_view path, std::string_view contents) = 0;
+};
+
+} // namespace brimsel::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FileSystem.h"
+
+#include <sys/stat.h>
+
+namespace brimsel::platform {
+
+/// The file layer on POSIX systems. Attribute sets are made from what `lstat` reports, the way
+/// Wine presents the same files to Windows programs:
+///  - 16 for a folder, 32 for any other file;
+///  - 1024 for a symbolic link, plus 16 when it points at a folder;
+///  - 1 when no write bit (owner, group or other) is set, whoever runs the program;
+///  - 2 when the name starts with "." (not "." or ".." themselves);
+///  - where the extended attribute "user.DOSATTRIB" holds "0x…", its hidden (2) and system (4)
+///    bits instead of the leading-dot rule.
+class PosixFileSystem final : public FileSystem {
+public:
+    std::string join(std::string_view folder, std::string_view name) const override;
+    ListingStart list(std::string_view folder, AttributeSet requested,
+                      const EntrySieve& sieve) const override;
+    bool isFolder(std::string_view path) const override;
+    std::int64_t freeSpace(std::string_view path) const override;
+    bool fileExists(std::string_view path) const override;
+    WriteResult writeFile(std::string_view path, std::string_view contents) override;
+};
+
+/// The attribute set of the entry at `path` whose `lstat` data is `info`.
+AttributeSet attributesOf(const std::string& path, std::string_view name, const struct stat& info);
+
+/// The file layer's error for a system error number.
+IoError ioErrorFromErrno(int error);
+
+} // namespace brimsel::platform
