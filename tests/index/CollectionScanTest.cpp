@@ -1,1 +1,210 @@
+#include "index/CollectionScan.h"
+
+#include "TableText.h"
+#include "TempDir.h"
+#include "platform/AnsiCodec.h"
+#include "platform/FakeFileSystem.h"
+#include "platform/PosixFileSystem.h"
+
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace brimsel {
+namespace {
+
+using platform::Attribute::Archive;
+using platform::Attribute::Directory;
+using test::albumsOf;
+
+class ScanTest : public ::testing::Test {
+protected:
+    std::string scan(const platform::FileSystem& fs, const std::string& destination)
+    {
+        table.resetToTitle("Titolo", true);
+        ScanAlbums(fs, codec, destination, table);
+        return albumsOf(table);
+    }
+    std::string scanTemp() { return scan(posix, dir.path()); }
+
+    test::TempDir dir;
+    platform::PosixFileSystem posix;
+    platform::FakeFileSystem fake;
+    platform::AnsiCodec codec;
+    AlbumTable table;
+};
+
+TEST_F(ScanTest, EmptyFolderOrFilesOnlyGiveNoAlbums)
+{
+    EXPECT_EQ(scanTemp(), "");
+    dir.write("traccia.mp3");
+    dir.write("CD1");
+    EXPECT_EQ(scanTemp(), "");
+    EXPECT_EQ(table.albumCount(), 1);
+}
+
+TEST_F(ScanTest, SortsByNameWithAsciiLettersUpperCased)
+{
+    for (const char* name : {"Zeta", "alpha", "Beta", "10cc", "_under", "\xC3\x88lite", "\xC3\xA8re", "Alp", "beta2", "CD1"})
+        dir.mkdir(name);
+    // Digits before letters, case ignored, a prefix first, "_" after "Z", bytes from 128 last
+    // by value (È is C8, è is E8 in the code page) with their case unchanged.
+    EXPECT_EQ(scanTemp(), "10cc:0|Alp:0|alpha:0|Beta:0|beta2:0|CD1:0|Zeta:0|_under:0|\xC8lite:0|\xE8re:0");
+    EXPECT_EQ(table.slot(1).name(), "Titolo") << "record 1 is never sorted";
+}
+
+TEST_F(ScanTest, EqualKeysAreOnlyMovedByExchangesWithOthers)
+{
+    // The listing order decides: with "b", "B", "a" the exchange sort gives a, B, b, where a
+    // stable sort would give a, b, B.
+    platform::FakeFileSystem listing;
+    listing.addFolder("/m");
+    for (const char* name : {"b", "B", "a"})
+        listing.addFolder(std::string("/m/") + name);
+    EXPECT_EQ(scan(listing, "/m"), "a:0|B:0|b:0");
+}
+
+struct DiscCase {
+    const char* label;
+    std::function<void(const test::TempDir&)> make;
+    int expected;
+};
+void PrintTo(const DiscCase& c, std::ostream* os) { *os << c.label; }
+
+class DiscFolderTest : public ScanTest, public ::testing::WithParamInterface<DiscCase> {};
+
+TEST_P(DiscFolderTest, CountsPlainFoldersNamedCD1ToCD4)
+{
+    dir.mkdir("Album");
+    GetParam().make(dir);
+    EXPECT_EQ(scanTemp(), "Album:" + std::to_string(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DiscFolderTest,
+    ::testing::Values(
+        DiscCase{"AnyLetterCase", [](auto& d) { d.mkdir("Album/cd1"); d.mkdir("Album/Cd2"); d.mkdir("Album/CD3"); }, 3},
+        DiscCase{"AllFour", [](auto& d) { for (auto n : {"CD1", "CD2", "CD3", "CD4"}) d.mkdir(std::string("Album/") + n); }, 4},
+        DiscCase{"OtherNumbersAndWords", [](auto& d) { for (auto n : {"CD5", "CD01", "CD 1", "Disc1", "CD0", "CD"}) d.mkdir(std::string("Album/") + n); }, 0},
+        DiscCase{"AFileNamedCD1", [](auto& d) { d.write("Album/CD1"); }, 0},
+        DiscCase{"ReadOnlyCD1", [](auto& d) { d.mkdir("Album/CD1", 0555); d.mkdir("Album/CD2"); }, 1},
+        DiscCase{"LinkedCD1", [](auto& d) { d.mkdir("Album/vero"); symlink("vero", (d / "Album/CD1").c_str()); }, 0},
+        DiscCase{"HiddenByDosAttribute", [](auto& d) {
+            const std::string cd1 = d.mkdir("Album/CD1");
+            d.mkdir("Album/CD2");
+            if (setxattr(cd1.c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0) rmdir(cd1.c_str()); // no xattrs here: same count
+        }, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ScanTest, OnlyPlainFoldersAreAlbums)
+{
+    dir.mkdir("Album");
+    dir.mkdir(".nascosto");
+    dir.mkdir("SolaLettura", 0555);
+    dir.mkdir("elsewhere/Sub");
+    symlink((dir / "elsewhere").c_str(), (dir / "Collegamento").c_str());
+    dir.write("file.mp3");
+    EXPECT_EQ(scanTemp(), "Album:0|elsewhere:0");
+}
+
+TEST_F(ScanTest, DosAttributeDecidesHiddenInsteadOfTheLeadingDot)
+{
+    const std::string hidden = dir.mkdir("Nascosto");
+    const std::string dotted = dir.mkdir(".visibile");
+    if (setxattr(hidden.c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
+    ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x20", 4, 0), 0);
+    EXPECT_EQ(scanTemp(), ".visibile:0");
+}
+
+TEST_F(ScanTest, NamesAreStoredInTheCodePageAndCutAfterConversion)
+{
+    dir.mkdir("Caf\xC3\xA9");               // é is one byte in the code page
+    dir.mkdir("\xE6\x97\xA5\xE6\x9C\xAC");  // two characters it lacks
+    dir.mkdir("bad\xFF");                   // not UTF-8: kept byte for byte
+    dir.mkdir(std::string(255, 'n'));
+    EXPECT_EQ(scanTemp(), "??:0|bad\xFF:0|Caf\xE9:0|" + std::string(255, 'n') + ":0");
+
+    // 200 characters of two bytes each fit once converted; 300 plain ones are cut.
+    platform::FakeFileSystem longNames;
+    longNames.addFolder("/m");
+    std::string accented;
+    for (int i = 0; i < 200; ++i)
+        accented += "\xC3\xA9";
+    longNames.addFolder("/m/" + accented);
+    longNames.addFolder("/m/" + std::string(300, 'x'));
+    longNames.addFolder("/m/" + std::string(300, 'x') + "/CD1");
+    EXPECT_EQ(scan(longNames, "/m"), std::string(255, 'x') + ":1|" + std::string(200, '\xE9') + ":0");
+}
+
+TEST_F(ScanTest, AnAlbumIsOpenedByItsOwnNameWhenItsStoredNameDiffers)
+{
+    dir.mkdir("\xE6\x97\xA5/CD1");
+    dir.mkdir("\xE6\x97\xA5/CD2");
+    EXPECT_EQ(scanTemp(), "?:2");
+}
+
+TEST_F(ScanTest, AttributeBitsThatRealFoldersCannotShow)
+{
+    fake.addFolder("/m");
+    fake.add("/m/Archivio", Directory | Archive);
+    fake.add("/m/Sistema", Directory | platform::Attribute::System);
+    fake.add("/m/Compresso", Directory | 0x800);
+    fake.add("/m/NonIndicizzato", Directory | 0x2000);
+    fake.addFolder("/m/Album");
+    fake.add("/m/Album/CD1", Directory | Archive);
+    fake.add("/m/Album/CD2", Directory | platform::Attribute::System);
+    fake.addFolder("/m/Album/CD3");
+    EXPECT_EQ(scan(fake, "/m"), "Album:1");
+}
+
+TEST_F(ScanTest, FoldersThatCannotBeListed)
+{
+    fake.addFolder("/m");
+    fake.addFolder("/m/Chiuso");
+    fake.addFolder("/m/Chiuso/CD1");
+    fake.makeUnlistable("/m/Chiuso", EACCES);
+    EXPECT_EQ(scan(fake, "/m"), "Chiuso:0") << "an album that cannot be listed still counts, with 0 discs";
+
+    fake.makeUnlistable("/m", EACCES);
+    EXPECT_EQ(scan(fake, "/m"), "");
+    EXPECT_EQ(table.albumCount(), 1);
+}
+
+TEST_F(ScanTest, StopsAtTheTablesLastSlot)
+{
+    fake.addFolder("/m");
+    for (int i = 0; i < 205; ++i)
+        fake.addFolder("/m/A" + std::to_string(1000 + i));
+    table.resetToTitle("", false);
+    EXPECT_TRUE(ScanAlbums(fake, codec, "/m", table).overflow);
+    EXPECT_EQ(table.albumCount(), 200);
+
+    platform::FakeFileSystem fits;
+    fits.addFolder("/m");
+    for (int i = 0; i < 199; ++i)
+        fits.addFolder("/m/A" + std::to_string(1000 + i));
+    table.resetToTitle("", false);
+    EXPECT_FALSE(ScanAlbums(fits, codec, "/m", table).overflow);
+    EXPECT_EQ(table.albumCount(), 200);
+}
+
+TEST(SortAlbumsTest, LeavesRecordOneAndFewRecordsAlone)
+{
+    AlbumTable table;
+    table.resetToTitle("zzz", true);
+    SortAlbums(table);
+    EXPECT_EQ(table.albumCount(), 1);
+    table.appendAlbum("b", 1);
+    SortAlbums(table);
+    EXPECT_EQ(albumsOf(table), "b:1");
+    table.appendAlbum("a", 2);
+    SortAlbums(table);
+    EXPECT_EQ(albumsOf(table), "a:2|b:1");
+    EXPECT_EQ(table.slot(1).name(), "zzz");
+}
+
+} // namespace
+} // namespace brimsel

@@ -1,1 +1,44 @@
+#include "platform/AnsiCodec.h"
+
 #include <gtest/gtest.h>
+
+namespace brimsel::platform {
+namespace {
+
+struct Conversion {
+    const char* label;
+    std::string text;
+    std::string ansi;
+};
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.label; }
+
+class AnsiCodecTest : public ::testing::TestWithParam<Conversion> {
+protected:
+    AnsiCodec codec;
+};
+
+TEST_P(AnsiCodecTest, ToTheCodePage)
+{
+    EXPECT_EQ(codec.toAnsi(GetParam().text), GetParam().ansi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows1252, AnsiCodecTest,
+    ::testing::Values(Conversion{"Ascii", "Album 1", "Album 1"},
+                      Conversion{"Accents", "Perch\xC3\xA9 \xC3\x88", "Perch\xE9 \xC8"},
+                      Conversion{"EuroAndQuotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "\x80 \x93x\x94"},
+                      Conversion{"MissingCharactersBecomeOneQuestionMarkEach", "a\xE6\x97\xA5\xF0\x9F\x8E\xB5z", "a??z"},
+                      Conversion{"InvalidUtf8KeptAsItIs", "caf\xE9", "caf\xE9"},
+                      Conversion{"TruncatedSequenceKept", "ab\xC3", "ab\xC3"},
+                      Conversion{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(AnsiCodecBackTest, ToUtf8ForTheTerminal)
+{
+    const AnsiCodec codec;
+    EXPECT_EQ(codec.toUtf8("Perch\xE9 \x80"), "Perch\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(codec.toUtf8(std::string("a\x81z")), "a?z") << "a byte the code page leaves undefined";
+}
+
+} // namespace
+} // namespace brimsel::platform

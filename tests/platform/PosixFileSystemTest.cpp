@@ -1,1 +1,160 @@
+#include "platform/PosixFileSystem.h"
+
+#include "TempDir.h"
+
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace brimsel::platform {
+namespace {
+
+using test::readFile;
+
+class PosixFileSystemTest : public ::testing::Test {
+protected:
+    /// "name=attributes" of every entry delivered for `requested`, in name order.
+    std::string listing(AttributeSet requested, const EntrySieve& sieve = {})
+    {
+        ListingStart start = fs.list(dir.path(), requested, sieve);
+        EXPECT_TRUE(start.listing) << start.error;
+        std::map<std::string, AttributeSet> found;
+        DirEntry entry;
+        while (start.listing && start.listing->next(entry))
+            found[entry.name] = entry.attributes;
+        std::string text;
+        for (const auto& [name, attributes] : found)
+            text += name + "=" + std::to_string(attributes) + " ";
+        return text;
+    }
+
+    test::TempDir dir;
+    PosixFileSystem fs;
+};
+
+TEST_F(PosixFileSystemTest, AttributeSetsAsWindowsProgramsWouldSeeThem)
+{
+    dir.mkdir("cartella");
+    dir.mkdir("protetta", 0555);
+    dir.mkdir(".nascosta");
+    dir.write("file", "", 0644);
+    dir.write("solalettura", "", 0444);
+    symlink("cartella", (dir / "link-cartella").c_str());
+    symlink("file", (dir / "link-file").c_str());
+    symlink("nowhere", (dir / "link-rotto").c_str());
+    const AttributeSet all = Attribute::Directory | SpecialAttributes;
+    EXPECT_EQ(listing(all), ".=16 ..=16 .nascosta=18 cartella=16 file=32 link-cartella=1040 link-file=1024 "
+                            "link-rotto=1024 protetta=17 solalettura=33 ");
+    EXPECT_EQ(listing(Attribute::Directory).find(".nascosta"), std::string::npos)
+        << "a listing for folders passes over hidden entries";
+}
+
+TEST_F(PosixFileSystemTest, DosAttributeBitsReplaceTheLeadingDot)
+{
+    const std::string system = dir.mkdir("sistema");
+    const std::string dotted = dir.mkdir(".punto");
+    if (setxattr(system.c_str(), "user.DOSATTRIB", "0x6", 3, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
+    ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x21", 4, 0), 0) << "archive only: not hidden";
+    const AttributeSet all = Attribute::Directory | SpecialAttributes;
+    EXPECT_EQ(listing(all), ".=16 ..=16 .punto=16 sistema=22 ");
+}
+
+TEST_F(PosixFileSystemTest, TheSieveRulesEntriesOutByNameAndKind)
+{
+    dir.mkdir("CD1");
+    dir.mkdir("Altro");
+    dir.write("CD2");
+    const EntrySieve folders = [](std::string_view name, EntryKind kind) {
+        return kind == EntryKind::Folder && name.rfind("CD", 0) == 0;
+    };
+    EXPECT_EQ(listing(Attribute::Directory, folders), "CD1=16 ");
+}
+
+TEST_F(PosixFileSystemTest, ListingAMissingFolderFails)
+{
+    const ListingStart start = fs.list(dir / "manca", Attribute::Directory, {});
+    EXPECT_FALSE(start.listing);
+    EXPECT_EQ(start.error, ENOENT);
+}
+
+TEST_F(PosixFileSystemTest, FolderFileAndFreeSpaceQueries)
+{
+    dir.mkdir("cartella");
+    dir.write("file");
+    EXPECT_TRUE(fs.isFolder(dir / "cartella"));
+    EXPECT_FALSE(fs.isFolder(dir / "file"));
+    EXPECT_FALSE(fs.isFolder(""));
+    EXPECT_TRUE(fs.fileExists(dir / "file"));
+    EXPECT_FALSE(fs.fileExists(dir / "cartella"));
+    EXPECT_FALSE(fs.fileExists(dir / "manca"));
+    EXPECT_GT(fs.freeSpace(dir.path()), 0);
+    EXPECT_EQ(fs.freeSpace(dir / "manca"), -1);
+    EXPECT_EQ(fs.join("/a/", "b"), "/a/b");
+    EXPECT_EQ(fs.join("/", "b"), "/b");
+    EXPECT_EQ(fs.join("a", "b"), "a/b");
+}
+
+TEST_F(PosixFileSystemTest, WriteCreatesWithTheUsualPermissions)
+{
+    const mode_t previous = umask(027);
+    const WriteResult result = fs.writeFile(dir / "ALBUMS.INF", "contenuto");
+    umask(previous);
+    ASSERT_EQ(result.status, WriteStatus::Written);
+    EXPECT_EQ(readFile(dir / "ALBUMS.INF"), "contenuto");
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "ALBUMS.INF").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(PosixFileSystemTest, WriteRefusesFoldersAndReadOnlyFiles)
+{
+    dir.mkdir("cartella");
+    dir.write("protetto", "vecchio", 0444);
+    EXPECT_EQ(fs.writeFile(dir / "cartella", "x").status, WriteStatus::CannotCreate);
+    EXPECT_EQ(fs.writeFile(dir / "protetto", "x").status, WriteStatus::CannotCreate);
+    EXPECT_EQ(fs.writeFile(dir / "manca/file", "x").status, WriteStatus::CannotCreate);
+    EXPECT_EQ(readFile(dir / "protetto"), "vecchio");
+    EXPECT_EQ(test::listNames(dir.path()), "cartella protetto") << "no temporary file is left";
+}
+
+struct ErrnoCase {
+    int error;
+    int code;
+    const char* text;
+};
+void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << c.text; }
+
+class ErrnoMappingTest : public ::testing::TestWithParam<ErrnoCase> {};
+
+TEST_P(ErrnoMappingTest, SystemErrorsReadAsTheRunTimeLibrarysTexts)
+{
+    const IoError error = ioErrorFromErrno(GetParam().error);
+    EXPECT_EQ(error.code, GetParam().code);
+    EXPECT_EQ(error.text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrnoMappingTest,
+    ::testing::Values(ErrnoCase{ENOENT, 2, "File not found"}, ErrnoCase{ENOTDIR, 3, "Invalid filename"},
+                      ErrnoCase{ENAMETOOLONG, 3, "Invalid filename"}, ErrnoCase{EMFILE, 4, "Too many open files"},
+                      ErrnoCase{ENFILE, 4, "Too many open files"}, ErrnoCase{EACCES, 5, "File access denied"},
+                      ErrnoCase{EPERM, 5, "File access denied"}, ErrnoCase{EROFS, 5, "File access denied"},
+                      ErrnoCase{ENOSPC, 101, "Disk full"}, ErrnoCase{EDQUOT, 101, "Disk full"},
+                      ErrnoCase{ENOMEDIUM, 21, "I/O error 21"},
+                      // Numbers that coincide with named Windows codes keep their own meaning.
+                      ErrnoCase{EINTR, EINTR, "I/O error 4"}, ErrnoCase{EIO, EIO, "I/O error 5"},
+                      ErrnoCase{EFBIG, EFBIG, "I/O error 27"}));
+
+TEST(IoErrorTest, NamedCodesAndTheRest)
+{
+    EXPECT_EQ(ioErrorText(100), "Read beyond end of file");
+    EXPECT_EQ(ioErrorText(106), "Invalid numeric input");
+    EXPECT_EQ(ioErrorText(32), "I/O error 32");
+}
+
+} // namespace
+} // namespace brimsel::platform
