@@ -1,0 +1,98 @@
+#include "RunProcess.h"
+
+#include "TempDir.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace brimsel::test {
+
+namespace {
+
+std::vector<char*> argumentVector(const std::string& program, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Reads from the terminal until it closes or `until` appears; gives up after ten quiet seconds
+// so that a program that never prompts fails the test instead of hanging it.
+void readTerminal(int master, std::string& shown, const std::string& until)
+{
+    char buffer[512];
+    for (;;) {
+        if (!until.empty() && shown.find(until) != std::string::npos)
+            return;
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 10000) <= 0)
+            return;
+        const ssize_t read = ::read(master, buffer, sizeof buffer);
+        if (read <= 0)
+            return;
+        shown.append(buffer, static_cast<std::size_t>(read));
+    }
+}
+
+} // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const ProcessOptions& options)
+{
+    // The child's streams go through files: nothing can block however much it prints.
+    const TempDir streams;
+    const std::string in = streams.write("in", options.input);
+    const std::string out = streams / "out";
+    const std::string err = streams / "err";
+
+    std::vector<char*> argv = argumentVector(program, args);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
+            _exit(126);
+        if (options.fileSizeLimit != RLIM_INFINITY) {
+            // Past the limit a write comes up short instead of killing the process.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+}
+
+ProcessResult runOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& prompt, const std::string& typed)
+{
+    std::vector<char*> argv = argumentVector(program, args);
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    ProcessResult result;
+    readTerminal(master, result.out, prompt);
+    if (::write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+        result.out += "<could not type>";
+    readTerminal(master, result.out, {});
+    close(master);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace brimsel::test
