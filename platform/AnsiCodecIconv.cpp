@@ -59,12 +59,39 @@ std::size_t sequenceLength(unsigned char lead)
     return 1;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
+// The converters are opened on first use: ASCII reads the same in UTF-8 and in the code page,
+// so a collection of ASCII names never loads the conversion modules at all.
 struct AnsiCodec::Impl {
-    Converter validator{"UTF-32LE", "UTF-8"};
-    Converter toAnsi{CodePage, "UTF-8"};
-    Converter toUtf8{"UTF-8", CodePage};
+    const Converter& validator()
+    {
+        if (!validator_)
+            validator_ = std::make_unique<Converter>("UTF-32LE", "UTF-8");
+        return *validator_;
+    }
+    const Converter& toAnsi()
+    {
+        if (!toAnsi_)
+            toAnsi_ = std::make_unique<Converter>(CodePage, "UTF-8");
+        return *toAnsi_;
+    }
+    const Converter& toUtf8()
+    {
+        if (!toUtf8_)
+            toUtf8_ = std::make_unique<Converter>("UTF-8", CodePage);
+        return *toUtf8_;
+    }
+
+private:
+    std::unique_ptr<Converter> validator_;
+    std::unique_ptr<Converter> toAnsi_;
+    std::unique_ptr<Converter> toUtf8_;
 };
 
 AnsiCodec::AnsiCodec() : impl_(std::make_unique<Impl>()) {}
@@ -72,14 +99,16 @@ AnsiCodec::~AnsiCodec() = default;
 
 std::string AnsiCodec::toAnsi(std::string_view text) const
 {
+    if (isAscii(text))
+        return std::string(text);
     std::string scratch;
     std::string_view check = text;
-    if (!impl_->validator.convert(check, scratch))
+    if (!impl_->validator().convert(check, scratch))
         return std::string(text);
 
     std::string result;
     std::string_view rest = text;
-    while (!impl_->toAnsi.convert(rest, result)) {
+    while (!impl_->toAnsi().convert(rest, result)) {
         // A valid character that the code page lacks: one "?" in its place.
         result += '?';
         rest.remove_prefix(std::min(rest.size(), sequenceLength(static_cast<unsigned char>(rest[0]))));
@@ -89,9 +118,11 @@ std::string AnsiCodec::toAnsi(std::string_view text) const
 
 std::string AnsiCodec::toUtf8(std::string_view ansi) const
 {
+    if (isAscii(ansi))
+        return std::string(ansi);
     std::string result;
     std::string_view rest = ansi;
-    while (!impl_->toUtf8.convert(rest, result)) {
+    while (!impl_->toUtf8().convert(rest, result)) {
         result += '?';
         rest.remove_prefix(1);
     }
