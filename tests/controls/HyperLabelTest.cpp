@@ -1,0 +1,429 @@
+// Pointer events go through the window system layer, as a real pointer's do, so that Qt's own
+// enter/leave dispatch and its implicit grab of the pressed widget are part of what is tested.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "controls/HyperLabel.h"
+
+#include <QDesktopServices>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using brimsel::controls::THyperLabel;
+
+namespace {
+
+const QString Link = QStringLiteral("mailto:posta@example.org");
+
+QColor namedColour(const QString& name)
+{
+    static const QHash<QString, QColor> colours{
+        {"black", QColor(0, 0, 0)},   {"navy", QColor(0, 0, 128)},     {"blue", QColor(0, 0, 255)},
+        {"red", QColor(255, 0, 0)},   {"green", QColor(0, 128, 0)},    {"purple", QColor(128, 0, 128)},
+    };
+    const auto found = colours.find(name);
+    if (found == colours.end())
+        qFatal("unknown colour name %s", qPrintable(name));
+    return *found;
+}
+
+QString colourName(const QColor& colour)
+{
+    for (const char* name : {"black", "navy", "blue", "red", "green", "purple"})
+        if (namedColour(name) == colour)
+            return name;
+    return colour.name();
+}
+
+QString stateName(const THyperLabel& label)
+{
+    return QString(label.isHovering() ? "inside" : "outside") + (label.isPressed() ? "-down" : "-up");
+}
+
+// Receives links handed to QDesktopServices for a scheme of the test's own, so the default
+// opener can be checked without any program starting.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> received;
+public slots:
+    void open(const QUrl& url) { received << url; }
+};
+
+} // namespace
+
+class HyperLabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void construction();
+    void parentFontNoLongerReaches();
+    void properties();
+    void stateTable_data();
+    void stateTable();
+    void handlerSequences_data();
+    void handlerSequences();
+    void pointerPaths_data();
+    void pointerPaths();
+    void defaultOpenerUsesDesktopServices();
+    void releaseStillReachesQLabelHandling();
+
+private:
+    // Runs one step of a handler sequence on `label_`.
+    void applyHandlerStep(const QString& step);
+    // Runs one step of a pointer path on the shown `host_`.
+    void applyPointerStep(const QString& step);
+    QPoint inside() const { return label_->geometry().center(); }
+    QPoint outside() const { return QPoint(3, 3); }
+
+    QStringList opened_;
+    std::unique_ptr<THyperLabel::ScopedLinkOpener> opener_;
+    std::unique_ptr<QWidget> host_;
+    QPointer<THyperLabel> label_;
+    QPoint pointerAt_; // where presses and releases of a pointer path happen
+};
+
+void HyperLabelTest::init()
+{
+    opened_.clear();
+    opener_ = std::make_unique<THyperLabel::ScopedLinkOpener>(
+        [this](const QString& url) { opened_ << url; });
+    host_ = std::make_unique<QWidget>();
+    host_->resize(240, 100);
+    label_ = new THyperLabel(host_.get());
+    label_->setText(QStringLiteral("posta@example.org"));
+    label_->move(60, 40);
+    label_->adjustSize();
+    label_->setUrl(Link);
+}
+
+void HyperLabelTest::cleanup()
+{
+    host_.reset();
+    opener_.reset();
+}
+
+void HyperLabelTest::construction()
+{
+    THyperLabel label;
+    QCOMPARE(label.hyperColour(), namedColour("blue"));
+    QCOMPARE(label.pressedColour(), namedColour("red"));
+    QCOMPARE(label.fontColour(), namedColour("navy"));
+    QCOMPARE(label.savedColour(), namedColour("black"));
+    QVERIFY(label.url().isEmpty());
+    QVERIFY(!label.isHovering());
+    QVERIFY(!label.isPressed());
+    QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+
+    const QFont font = label.font();
+    QVERIFY(font.underline());
+    QVERIFY(!font.bold());
+    QVERIFY(!font.italic());
+    QVERIFY(!font.strikeOut());
+}
+
+void HyperLabelTest::parentFontNoLongerReaches()
+{
+    QWidget parent;
+    QFont small = parent.font();
+    small.setPixelSize(11);
+    parent.setFont(small);
+    THyperLabel label(&parent);
+    QCOMPARE(label.font().pixelSize(), 11);
+
+    QFont large = small;
+    large.setPixelSize(30);
+    large.setFamily(QStringLiteral("Liberation Serif"));
+    parent.setFont(large);
+    QCOMPARE(label.font().pixelSize(), 11);
+    QVERIFY(label.font().family() != QStringLiteral("Liberation Serif"));
+    QVERIFY(label.font().underline());
+}
+
+void HyperLabelTest::properties()
+{
+    const QMetaObject* meta = label_->metaObject();
+    for (const char* name : {"HyperColour", "PressedColour", "URL"}) {
+        const int index = meta->indexOfProperty(name);
+        QVERIFY2(index >= 0, name);
+        const QMetaProperty property = meta->property(index);
+        QVERIFY2(property.isReadable() && property.isWritable() && property.isStored(), name);
+    }
+
+    QVERIFY(label_->setProperty("HyperColour", namedColour("green")));
+    QVERIFY(label_->setProperty("PressedColour", namedColour("purple")));
+    QVERIFY(label_->setProperty("URL", QStringLiteral("http://www.example.org/")));
+    QCOMPARE(label_->hyperColour(), namedColour("green"));
+    QCOMPARE(label_->pressedColour(), namedColour("purple"));
+    QCOMPARE(label_->property("URL").toString(), QStringLiteral("http://www.example.org/"));
+    // Nothing shows until the next entry, press or release.
+    QCOMPARE(label_->fontColour(), namedColour("navy"));
+}
+
+void HyperLabelTest::applyHandlerStep(const QString& step)
+{
+    const auto mouse = [this](QEvent::Type type, Qt::MouseButton button) {
+        const QPoint at = label_->rect().center();
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        return QMouseEvent(type, at, label_->mapToGlobal(at), button, held, Qt::NoModifier);
+    };
+    const QHash<QString, Qt::MouseButton> buttons{
+        {"", Qt::LeftButton}, {"R", Qt::RightButton}, {"M", Qt::MiddleButton}};
+
+    if (step == "enter") {
+        label_->HandlePointerEnter();
+    } else if (step == "leave") {
+        label_->HandlePointerLeave();
+    } else if (step.startsWith("press")) {
+        QMouseEvent event = mouse(QEvent::MouseButtonPress, buttons.value(step.mid(5)));
+        label_->HandleButtonPress(&event);
+    } else if (step.startsWith("release")) {
+        QMouseEvent event = mouse(QEvent::MouseButtonRelease, buttons.value(step.mid(7)));
+        label_->HandleButtonRelease(&event);
+    } else if (step.startsWith("set-hyper=")) {
+        label_->setProperty("HyperColour", namedColour(step.mid(10)));
+    } else if (step.startsWith("set-pressed=")) {
+        label_->setProperty("PressedColour", namedColour(step.mid(12)));
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+void HyperLabelTest::stateTable_data()
+{
+    QTest::addColumn<QString>("before");   // steps that lead to the state under test
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("stateAfter");
+    QTest::addColumn<QString>("colourAfter");
+    QTest::addColumn<QString>("savedAfter");
+    QTest::addColumn<int>("opened");
+
+    // The four states reached the ordinary way, from a label resting in navy.
+    const QString outsideUp = "enter leave";
+    const QString insideUp = "enter";
+    const QString insideDown = "enter press";
+    const QString outsideDown = "enter press leave";
+
+    QTest::newRow("outside-up enter") << outsideUp << "enter" << "inside-up" << "blue" << "navy" << 0;
+    QTest::newRow("outside-up leave") << outsideUp << "leave" << "outside-up" << "navy" << "navy" << 0;
+    QTest::newRow("outside-up press") << outsideUp << "press" << "outside-down" << "red" << "navy" << 0;
+    QTest::newRow("outside-up release") << outsideUp << "release" << "outside-up" << "navy" << "navy" << 0;
+    QTest::newRow("inside-up enter") << insideUp << "enter" << "inside-up" << "blue" << "blue" << 0;
+    QTest::newRow("inside-up leave") << insideUp << "leave" << "outside-up" << "navy" << "navy" << 0;
+    QTest::newRow("inside-up press") << insideUp << "press" << "inside-down" << "red" << "navy" << 0;
+    QTest::newRow("inside-up release") << insideUp << "release" << "inside-up" << "blue" << "navy" << 1;
+    QTest::newRow("inside-down enter") << insideDown << "enter" << "inside-down" << "red" << "red" << 0;
+    QTest::newRow("inside-down leave") << insideDown << "leave" << "outside-down" << "navy" << "navy" << 0;
+    QTest::newRow("inside-down press") << insideDown << "press" << "inside-down" << "red" << "navy" << 0;
+    QTest::newRow("inside-down release") << insideDown << "release" << "inside-up" << "blue" << "navy" << 1;
+    QTest::newRow("outside-down enter") << outsideDown << "enter" << "inside-down" << "red" << "navy" << 0;
+    QTest::newRow("outside-down leave") << outsideDown << "leave" << "outside-down" << "navy" << "navy" << 0;
+    QTest::newRow("outside-down press") << outsideDown << "press" << "outside-down" << "red" << "navy" << 0;
+    QTest::newRow("outside-down release") << outsideDown << "release" << "outside-up" << "navy" << "navy" << 0;
+
+    // A new label has never saved a colour: what it puts back is black.
+    QTest::newRow("new label leave") << "" << "leave" << "outside-up" << "black" << "black" << 0;
+    QTest::newRow("new label release") << "" << "release" << "outside-up" << "black" << "black" << 0;
+    QTest::newRow("new label enter") << "" << "enter" << "inside-up" << "blue" << "navy" << 0;
+}
+
+void HyperLabelTest::stateTable()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, event);
+    QFETCH(QString, stateAfter);
+    QFETCH(QString, colourAfter);
+    QFETCH(QString, savedAfter);
+    QFETCH(int, opened);
+
+    for (const QString& step : before.split(' ', Qt::SkipEmptyParts))
+        applyHandlerStep(step);
+    const QStringList openedBefore = opened_;
+    applyHandlerStep(event);
+
+    QCOMPARE(stateName(*label_), stateAfter);
+    QCOMPARE(colourName(label_->fontColour()), colourAfter);
+    QCOMPARE(colourName(label_->savedColour()), savedAfter);
+    QCOMPARE(opened_.size() - openedBefore.size(), opened);
+    for (const QString& url : opened_)
+        QCOMPARE(url, Link);
+}
+
+void HyperLabelTest::handlerSequences_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("colours"); // shown after each step
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("click") << Link << "enter press release leave" << "blue red blue navy" << 1;
+    QTest::newRow("drag off, release outside")
+        << Link << "enter press leave release" << "blue red navy navy" << 0;
+    QTest::newRow("drag off and back, release over it")
+        << Link << "enter press leave enter release leave" << "blue red navy red blue navy" << 1;
+    QTest::newRow("right button") << Link << "enter pressR releaseR leave" << "blue red blue navy" << 1;
+    QTest::newRow("middle button") << Link << "enter pressM releaseM leave" << "blue red blue navy" << 1;
+    QTest::newRow("double-click opens twice")
+        << Link << "enter press release press release leave" << "blue red blue red blue navy" << 2;
+    QTest::newRow("leave without entry rests in black")
+        << Link << "leave enter leave" << "black blue black" << 0;
+    QTest::newRow("press before entry rests in the pressed colour")
+        << Link << "press enter release leave enter leave" << "red red blue red blue red" << 1;
+    QTest::newRow("hover colour set while inside")
+        << Link << "enter set-hyper=green leave enter press release" << "blue blue navy green red green" << 1;
+    QTest::newRow("pressed colour set while pressed")
+        << Link << "enter press set-pressed=purple leave enter release" << "blue red red navy purple blue" << 1;
+    QTest::newRow("empty URL") << QString() << "enter press release leave" << "blue red blue navy" << 0;
+}
+
+void HyperLabelTest::handlerSequences()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, steps);
+    QFETCH(QString, colours);
+    QFETCH(int, opened);
+
+    label_->setUrl(url);
+    const QStringList stepList = steps.split(' ');
+    const QStringList expected = colours.split(' ');
+    QCOMPARE(stepList.size(), expected.size());
+    for (int i = 0; i < stepList.size(); ++i) {
+        applyHandlerStep(stepList[i]);
+        QVERIFY2(colourName(label_->fontColour()) == expected[i],
+                 qPrintable(QString("after step %1 (%2): %3").arg(i + 1).arg(stepList[i],
+                                                                           colourName(label_->fontColour()))));
+    }
+    QCOMPARE(opened_, QStringList(QList<QString>(opened, url)));
+}
+
+void HyperLabelTest::applyPointerStep(const QString& step)
+{
+    QWindow* window = host_->windowHandle();
+    const QHash<QChar, Qt::MouseButton> buttons{
+        {'L', Qt::LeftButton}, {'R', Qt::RightButton}, {'M', Qt::MiddleButton}};
+    if (step == "in") {
+        pointerAt_ = inside();
+        QTest::mouseMove(window, pointerAt_);
+    } else if (step == "out") {
+        pointerAt_ = outside();
+        QTest::mouseMove(window, pointerAt_);
+    } else if (step == "slide") {
+        // The pointer goes to an empty spot, then the label moves under it: Qt reports no
+        // entry for that.
+        pointerAt_ = QPoint(150, 80);
+        QTest::mouseMove(window, pointerAt_);
+        label_->move(label_->pos() + pointerAt_ - label_->geometry().center());
+    } else if (step.startsWith("press")) {
+        QTest::mousePress(window, buttons.value(step.back()), Qt::NoModifier, pointerAt_);
+    } else if (step.startsWith("release")) {
+        QTest::mouseRelease(window, buttons.value(step.back()), Qt::NoModifier, pointerAt_);
+    } else if (step.startsWith("dclick")) {
+        QTest::mouseDClick(window, buttons.value(step.back()), Qt::NoModifier, pointerAt_);
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+void HyperLabelTest::pointerPaths_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("colours"); // shown after each step
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("click") << "in pressL releaseL out" << "blue red blue navy" << 1;
+    QTest::newRow("left drag off, released outside")
+        << "in pressL out releaseL in out" << "blue red navy navy blue navy" << 0;
+    QTest::newRow("left drag off and back")
+        << "in pressL out in releaseL out" << "blue red navy red blue navy" << 1;
+    QTest::newRow("right click") << "in pressR releaseR out" << "blue red blue navy" << 1;
+    QTest::newRow("middle click") << "in pressM releaseM out" << "blue red blue navy" << 1;
+    // The release away from the label never reaches it, so the label stays pressed until a
+    // release over it.
+    QTest::newRow("right press released away stays pressed")
+        << "in pressR out releaseR in out in pressL releaseL"
+        << "blue red navy navy red navy red red blue" << 1;
+    QTest::newRow("middle press released away stays pressed")
+        << "in pressM out releaseM in" << "blue red navy navy red" << 0;
+    QTest::newRow("double-click") << "in dclickL out" << "blue blue navy" << 2;
+    // Without an entry from Qt, the press comes first and the entry after it saves the pressed
+    // colour, which is then where the label rests.
+    QTest::newRow("label slides under a still pointer")
+        << "slide pressL releaseL out in out" << "navy red blue red blue red" << 1;
+}
+
+void HyperLabelTest::pointerPaths()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, colours);
+    QFETCH(int, opened);
+
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    // Start with the pointer in the window but away from the label.
+    QTest::mouseMove(host_->windowHandle(), outside());
+    QCOMPARE(label_->fontColour(), namedColour("navy"));
+
+    const QStringList stepList = steps.split(' ');
+    const QStringList expected = colours.split(' ');
+    QCOMPARE(stepList.size(), expected.size());
+    for (int i = 0; i < stepList.size(); ++i) {
+        applyPointerStep(stepList[i]);
+        QVERIFY2(colourName(label_->fontColour()) == expected[i],
+                 qPrintable(QString("after step %1 (%2): %3").arg(i + 1).arg(stepList[i],
+                                                                           colourName(label_->fontColour()))));
+    }
+    QCOMPARE(opened_, QStringList(QList<QString>(opened, Link)));
+}
+
+void HyperLabelTest::defaultOpenerUsesDesktopServices()
+{
+    opener_.reset(); // back to the default opener
+    UrlSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("brimsel-test"), &sink, "open");
+    label_->setUrl(QStringLiteral("brimsel-test:hello"));
+
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    QTest::mouseMove(host_->windowHandle(), outside());
+    QTest::mouseMove(host_->windowHandle(), inside());
+    QTest::mouseClick(host_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("brimsel-test"));
+
+    QCOMPARE(sink.received, QList<QUrl>{QUrl(QStringLiteral("brimsel-test:hello"))});
+}
+
+void HyperLabelTest::releaseStillReachesQLabelHandling()
+{
+    // The label hands presses and releases on to QLabel, which leaves them to the parent: a
+    // parent watching the mouse still sees them.
+    class Watcher : public QObject {
+    public:
+        QList<QEvent::Type> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+                seen << event->type();
+            return false;
+        }
+    } watcher;
+    host_->installEventFilter(&watcher);
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    QTest::mouseMove(host_->windowHandle(), outside());
+    QTest::mouseMove(host_->windowHandle(), inside());
+    QTest::mouseClick(host_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside());
+
+    QCOMPARE(opened_.size(), 1);
+    QCOMPARE(watcher.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+}
+
+QTEST_MAIN(HyperLabelTest)
+#include "HyperLabelTest.moc"
