@@ -175,20 +175,15 @@ TEST_F(ScanTest, FoldersThatCannotBeListed)
 
 TEST_F(ScanTest, StopsAtTheTablesLastSlot)
 {
-    fake.addFolder("/m");
-    for (int i = 0; i < 205; ++i)
-        fake.addFolder("/m/A" + std::to_string(1000 + i));
-    table.resetToTitle("", false);
-    EXPECT_TRUE(ScanAlbums(fake, codec, "/m", table).overflow);
-    EXPECT_EQ(table.albumCount(), 200);
-
-    platform::FakeFileSystem fits;
-    fits.addFolder("/m");
-    for (int i = 0; i < 199; ++i)
-        fits.addFolder("/m/A" + std::to_string(1000 + i));
-    table.resetToTitle("", false);
-    EXPECT_FALSE(ScanAlbums(fits, codec, "/m", table).overflow);
-    EXPECT_EQ(table.albumCount(), 200);
+    for (const int albums : {199, 205}) {
+        platform::FakeFileSystem collection;
+        collection.addFolder("/m");
+        for (int i = 0; i < albums; ++i)
+            collection.addFolder("/m/A" + std::to_string(1000 + i));
+        table.resetToTitle("", false);
+        EXPECT_EQ(ScanAlbums(collection, codec, "/m", table).overflow, albums > 199) << albums;
+        EXPECT_EQ(table.albumCount(), 200) << albums;
+    }
 }
 
 TEST(SortAlbumsTest, LeavesRecordOneAndFewRecordsAlone)
