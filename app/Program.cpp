@@ -1,0 +1,46 @@
+#include "Program.h"
+
+#include "icons/MainIcon.xpm"
+#include "ui/AboutForm.h"
+#include "ui/MainForm.h"
+#include "ui/SelectDirForm.h"
+#include "ui/StandardErrorReport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+namespace brimsel::app {
+
+QIcon programIcon()
+{
+    return QIcon(QPixmap::fromImage(QImage(MainIcon_xpm)));
+}
+
+Program::Program()
+{
+    ui::setApplicationTitle(QString::fromLatin1(ApplicationTitle));
+    // Ties the windows to the installed desktop entry (on Wayland it is the application's id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("brimsel"));
+    QApplication::setWindowIcon(programIcon());
+
+    mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_);
+    aboutForm_ = std::make_unique<ui::TAboutForm>();
+    selectDirForm_ = std::make_unique<ui::TSelectDirForm>();
+}
+
+Program::~Program()
+{
+    // The last created first.
+    selectDirForm_.reset();
+    aboutForm_.reset();
+    mainForm_.reset();
+}
+
+int Program::run()
+{
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+} // namespace brimsel::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/AnsiCodec.h"
+#include "platform/NativeFileSystem.h"
+
+#include <QIcon>
+
+#include <memory>
+
+namespace brimsel::ui {
+class TAboutForm;
+class TMainForm;
+class TSelectDirForm;
+} // namespace brimsel::ui
+
+namespace brimsel::app {
+
+/// The application title. Window captions say v1.1; this alone says v1.0.
+inline constexpr const char* ApplicationTitle = "Brimsel v1.0";
+
+/// The program icon, from its 48 x 48 picture.
+QIcon programIcon();
+
+/// The program's windows, from start-up to exit. Made after the QApplication, it gives the
+/// application its title and icon, then creates the main window, a hidden About dialog and a
+/// hidden folder dialog, in that order; it destroys them the other way round, so the hidden
+/// folder dialog still hands its folder to the main window on the way out.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Shows the main window and runs the event loop until the main window closes.
+    int run();
+
+    ui::TMainForm& mainForm() const { return *mainForm_; }
+    ui::TAboutForm& aboutForm() const { return *aboutForm_; }
+    ui::TSelectDirForm& selectDirForm() const { return *selectDirForm_; }
+
+private:
+    platform::NativeFileSystem fileSystem_;
+    platform::AnsiCodec codec_;
+    std::unique_ptr<ui::TMainForm> mainForm_;
+    std::unique_ptr<ui::TAboutForm> aboutForm_;
+    std::unique_ptr<ui::TSelectDirForm> selectDirForm_;
+};
+
+} // namespace brimsel::app

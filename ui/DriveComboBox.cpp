@@ -1,0 +1,105 @@
+#include "DriveComboBox.h"
+
+#include "DirectoryListBox.h"
+#include "Pictures.h"
+#include "StandardErrorReport.h"
+
+#include <QSignalBlocker>
+
+#include <map>
+
+namespace brimsel::ui {
+namespace {
+
+TDriveComboBox::VolumeSource& volumeSource()
+{
+    static TDriveComboBox::VolumeSource source;
+    return source;
+}
+
+// The folder last current on each volume in this process, by the volume's root. Every selector
+// shares it, so a later dialog goes back to where an earlier one left each volume.
+std::map<QString, QString>& lastFolders()
+{
+    static std::map<QString, QString> folders;
+    return folders;
+}
+
+Picture pictureOf(VolumeKind kind)
+{
+    switch (kind) {
+    case VolumeKind::Removable: return Picture::DriveRemovable;
+    case VolumeKind::Network: return Picture::DriveNetwork;
+    case VolumeKind::CdRom: return Picture::DriveCdRom;
+    case VolumeKind::RamDisk: return Picture::DriveRam;
+    case VolumeKind::Fixed: break;
+    }
+    return Picture::DriveFixed;
+}
+
+} // namespace
+
+TDriveComboBox::VolumeSource TDriveComboBox::setVolumeSource(VolumeSource source)
+{
+    return std::exchange(volumeSource(), std::move(source));
+}
+
+TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setIconSize(QSize(16, 16));
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this](int index) { runHandler([this, index] { driveChosen(index); }); });
+}
+
+void TDriveComboBox::setDirList(TDirectoryListBox* list)
+{
+    if (list_)
+        disconnect(list_, nullptr, this, nullptr);
+    list_ = list;
+    if (list_)
+        connect(list_, &TDirectoryListBox::changed, this, &TDriveComboBox::followList);
+}
+
+void TDriveComboBox::showEvent(QShowEvent* event)
+{
+    if (!filled_)
+        fill();
+    QComboBox::showEvent(event);
+}
+
+void TDriveComboBox::fill()
+{
+    const QSignalBlocker quiet(this);
+    volumes_ = volumeSource() ? volumeSource()() : mountedVolumes();
+    clear();
+    for (const Volume& volume : volumes_)
+        addItem(QIcon(picture(pictureOf(volume.kind))), volumeCaption(volume));
+    filled_ = true;
+    followList();
+}
+
+void TDriveComboBox::followList()
+{
+    if (!list_ || !filled_)
+        return;
+    const int index = volumeIndexOf(volumes_, list_->directory());
+    if (index >= 0)
+        lastFolders()[volumes_[static_cast<std::size_t>(index)].root] = list_->directory();
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(index);
+}
+
+void TDriveComboBox::driveChosen(int index)
+{
+    if (!list_ || index < 0 || index >= static_cast<int>(volumes_.size()))
+        return;
+    // The list's own volume: the selector is right again and the list stays where it is.
+    if (volumeIndexOf(volumes_, list_->directory()) == index)
+        return;
+    const QString& root = volumes_[static_cast<std::size_t>(index)].root;
+    const auto last = lastFolders().find(root);
+    // On failure the selector keeps showing the chosen volume and the list keeps its folder.
+    list_->openFolder(last != lastFolders().end() ? last->second : root);
+}
+
+} // namespace brimsel::ui

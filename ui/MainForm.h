@@ -1,0 +1,63 @@
+#pragma once
+
+#include "index/IndexBuildCommand.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace brimsel::platform {
+class AnsiCodec;
+class FileSystem;
+} // namespace brimsel::platform
+
+namespace brimsel::ui {
+
+class AccessKeys;
+class TSpeedButton;
+
+/// The main window: the destination folder, the title check box and the title, and the buttons
+/// that build the index, open the folder dialog and the About dialog, and end the program.
+/// It keeps no state beyond its controls; the index command reads them each time it runs.
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The first instance becomes the program-wide `MainForm`.
+    TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec);
+    ~TMainForm() override;
+
+    // The controls, in creation order, which also decides the order of the access keys.
+    TSpeedButton* SpeedButtonEsci;
+    QLabel* Label1;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* InfoSpeedButton;
+    TSpeedButton* SpeedButton2;
+    QLineEdit* DirEdit;
+    QLineEdit* TitleEdit;
+    QCheckBox* TitleCheckBox;
+
+    /// The index command, whose album table lives as long as the window.
+    const IndexBuildCommand& command() const { return command_; }
+
+public slots:
+    void SpeedButtonEsciClick();
+    void SpeedButton1Click();
+    void InfoSpeedButtonClick();
+    void SpeedButton2Click();
+    void TitleCheckBoxClick();
+
+private:
+    void createControls();
+    void connectHandlers();
+
+    IndexBuildCommand command_;
+    AccessKeys* accessKeys_ = nullptr;
+};
+
+/// The program's main window, through which the dialogs hand data back; null while none exists.
+extern TMainForm* MainForm;
+
+} // namespace brimsel::ui

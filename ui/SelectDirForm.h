@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace brimsel::ui {
+
+class TButton;
+class TDirectoryListBox;
+class TDriveComboBox;
+
+/// The destination folder dialog: a drive selector and a folder list that move the process's
+/// current directory, and a read-only field with the folder shown. It has no caption and no
+/// title-bar buttons and closes only through "&OK". While it is destroyed it writes the folder
+/// it shows into the main window's DirEdit, however it was closed.
+class TSelectDirForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSelectDirForm(QWidget* owner = nullptr);
+    ~TSelectDirForm() override;
+
+    // The controls, in creation order.
+    TButton* SDButtonOK;
+    TDriveComboBox* DriveComboBox;
+    TDirectoryListBox* DirectoryListBox;
+    QLineEdit* DirEdit;
+    QLabel* StaticText1;
+
+public slots:
+    void DirectoryListBoxChange();
+    void FormCreate();
+    void FormDestroy();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace brimsel::ui
