@@ -9,3 +9,4 @@
 #include "IndexBuildCommand.h"
 #include "IndexFileReader.h"
 #include "Messages.h"
+#include "ScanObserver.h"

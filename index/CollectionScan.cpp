@@ -1,5 +1,6 @@
 #include "CollectionScan.h"
 
+#include "ScanObserver.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FileSystem.h"
 
@@ -26,6 +27,21 @@ bool isDotEntry(std::string_view name)
     return name == "." || name == "..";
 }
 
+// What a listing is asked for. Without an observer, only entries that can count, and the
+// listing may pass over hidden and system ones as the rules allow; with one, everything.
+struct ListingRequest {
+    platform::AttributeSet requested;
+    platform::EntrySieve sieve;
+};
+
+ListingRequest requestFor(const ScanObserver* observer, platform::EntrySieve countable)
+{
+    if (!observer)
+        return {Directory, std::move(countable)};
+    return {Directory | platform::SpecialAttributes,
+            [](std::string_view name, EntryKind) { return !isDotEntry(name); }};
+}
+
 } // namespace
 
 bool isDiscFolderName(std::string_view name)
@@ -49,19 +65,25 @@ int compareSortKeys(std::string_view first, std::string_view second)
 }
 
 std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
-                              std::string_view album)
+                              std::string_view album, ScanObserver* observer)
 {
-    const platform::EntrySieve discFolders = [](std::string_view name, EntryKind kind) {
+    const ListingRequest request = requestFor(observer, [](std::string_view name, EntryKind kind) {
         return mayBeFolder(kind) && isDiscFolderName(name);
-    };
-    const platform::ListingStart start = fs.list(fs.join(destination, album), Directory, discFolders);
-    if (!start.listing)
+    });
+    const platform::ListingStart start = fs.list(fs.join(destination, album), request.requested, request.sieve);
+    if (!start.listing) {
+        if (observer)
+            observer->listingFailed(album, start.error);
         return 0;
+    }
     std::int32_t count = 0;
     platform::DirEntry entry;
-    while (start.listing->next(entry))
+    while (start.listing->next(entry)) {
+        if (observer && !isDotEntry(entry.name))
+            observer->albumEntry(album, entry);
         if (entry.attributes == Directory && isDiscFolderName(entry.name))
             ++count;
+    }
     return count;
 }
 
@@ -75,27 +97,37 @@ void SortAlbums(AlbumTable& table)
 }
 
 ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec,
-                      std::string_view destination, AlbumTable& table)
+                      std::string_view destination, AlbumTable& table, ScanObserver* observer)
 {
-    const platform::EntrySieve albumFolders = [](std::string_view name, EntryKind kind) {
+    const ListingRequest request = requestFor(observer, [](std::string_view name, EntryKind kind) {
         return mayBeFolder(kind) && !isDotEntry(name);
-    };
-    const platform::ListingStart start = fs.list(destination, Directory, albumFolders);
-    if (!start.listing)
+    });
+    const platform::ListingStart start = fs.list(destination, request.requested, request.sieve);
+    if (!start.listing) {
+        if (observer)
+            observer->listingFailed({}, start.error);
         return {};
+    }
 
     ScanResult result;
     platform::DirEntry entry;
     while (start.listing->next(entry)) {
-        if (entry.attributes != Directory || isDotEntry(entry.name))
+        if (isDotEntry(entry.name))
+            continue;
+        if (observer)
+            observer->destinationEntry(entry);
+        if (entry.attributes != Directory)
             continue;
         if (table.albumCount() == AlbumTable::Slots) {
             result.overflow = true;
+            // An observer is shown the rest of the folder; nothing more is stored.
+            if (observer)
+                continue;
             break;
         }
         // The stored name is converted first and then cut to 255 bytes; the folder itself is
         // still opened by its own name.
-        table.appendAlbum(codec.toAnsi(entry.name), CountDiscFolders(fs, destination, entry.name));
+        table.appendAlbum(codec.toAnsi(entry.name), CountDiscFolders(fs, destination, entry.name, observer));
     }
     SortAlbums(table);
     return result;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace brimsel {
+class ScanObserver;
 namespace platform {
 class AnsiCodec;
 class FileSystem;
@@ -21,15 +22,16 @@ struct ScanResult {
 /// Appends a record to `table` for each album folder directly inside `destination` (an entry
 /// whose attribute set is exactly the directory attribute, other than "." and ".."), with its
 /// name in the index's code page and its disc folders counted, then sorts the album records.
-/// A destination that cannot be listed adds nothing. Record 1 is never touched.
+/// A destination that cannot be listed adds nothing. Record 1 is never touched. An `observer`
+/// is shown every entry on the way (see ScanObserver).
 ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec,
-                      std::string_view destination, AlbumTable& table);
+                      std::string_view destination, AlbumTable& table, ScanObserver* observer = nullptr);
 
 /// The number of disc folders in the album folder `album` of `destination`: entries whose
 /// attribute set is exactly the directory attribute and whose name is CD1 to CD4 in any ASCII
 /// letter case. 0 when the album folder cannot be listed.
 std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
-                              std::string_view album);
+                              std::string_view album, ScanObserver* observer = nullptr);
 
 /// Sorts records 2 to AlbumCount by name with the ASCII letters upper-cased, by exchanges:
 /// equal keys are never exchanged, and record 1 is never compared or moved.

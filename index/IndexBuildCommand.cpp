@@ -38,21 +38,31 @@ void IndexBuildCommand::storeTitle(const CommandFrontEnd& frontEnd)
     table_.resetToTitle(title, hasTitle);
 }
 
-BuildResult IndexBuildCommand::run(CommandFrontEnd& frontEnd)
+std::optional<BuildResult> IndexBuildCommand::prepare(CommandFrontEnd& frontEnd, ScanObserver* observer,
+                                                      std::string& indexPath)
 {
     const std::string destination = frontEnd.destination();
     if (destination.empty() || !fs_.isFolder(destination))
         return refuse(frontEnd, messages::WrongDirectory);
 
     storeTitle(frontEnd);
-    if (ScanAlbums(fs_, codec_, destination, table_).overflow)
+    if (ScanAlbums(fs_, codec_, destination, table_, observer).overflow)
         return refuse(frontEnd, messages::TooManyAlbums);
 
     const std::int64_t needed = std::int64_t{table_.albumCount()} * sizeof(TAlbumRecord);
     if (fs_.freeSpace(destination) < needed)
         return refuse(frontEnd, messages::NoSpace);
 
-    const std::string indexPath = fs_.join(destination, IndexFileName);
+    indexPath = fs_.join(destination, IndexFileName);
+    return std::nullopt;
+}
+
+BuildResult IndexBuildCommand::run(CommandFrontEnd& frontEnd, ScanObserver* observer)
+{
+    std::string indexPath;
+    if (std::optional<BuildResult> ended = prepare(frontEnd, observer, indexPath))
+        return *ended;
+
     if (fs_.fileExists(indexPath)
         && frontEnd.showMessage(messages::ReplaceExisting, MessageKind::Warning, MessageButtons::YesNo)
             != MessageAnswer::Yes)
@@ -69,6 +79,16 @@ BuildResult IndexBuildCommand::run(CommandFrontEnd& frontEnd)
     }
     frontEnd.showMessage(messages::Created, MessageKind::Information, MessageButtons::Ok);
     return BuildResult{};
+}
+
+DryRunResult IndexBuildCommand::dryRun(CommandFrontEnd& frontEnd, ScanObserver* observer)
+{
+    DryRunResult result;
+    if (prepare(frontEnd, observer, result.indexPath))
+        return result;
+    result.wouldWrite = true;
+    result.wouldReplace = fs_.fileExists(result.indexPath);
+    return result;
 }
 
 } // namespace brimsel

@@ -4,7 +4,10 @@
 #include "CommandFrontEnd.h"
 #include "platform/IoError.h"
 
+#include <optional>
+
 namespace brimsel {
+class ScanObserver;
 namespace platform {
 class AnsiCodec;
 class FileSystem;
@@ -23,6 +26,15 @@ struct BuildResult {
     platform::IoError error;
 };
 
+/// What a build would do, found without writing or asking anything.
+struct DryRunResult {
+    /// The build got as far as writing; false when it ended on one of its messages.
+    bool wouldWrite = false;
+    /// An ALBUMS.INF exists and would be replaced after the question.
+    bool wouldReplace = false;
+    std::string indexPath;
+};
+
 /// The index build command and the album table it fills. One instance lives as long as the
 /// program, so the table keeps what the last build left in it, as the file format allows.
 class IndexBuildCommand {
@@ -33,12 +45,19 @@ public:
 
     /// Checks the destination, builds the table (title record, scan, sort), checks the free
     /// space, asks before replacing an existing index, writes ALBUMS.INF and reports the
-    /// outcome through `frontEnd`.
-    BuildResult run(CommandFrontEnd& frontEnd);
+    /// outcome through `frontEnd`. An `observer` is shown everything the scan looks at.
+    BuildResult run(CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
+
+    /// The same build up to and including the test for an existing index, with the same
+    /// messages when it ends early, but without the question and without writing anything.
+    DryRunResult dryRun(CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
 
     const AlbumTable& table() const { return table_; }
 
 private:
+    /// The steps before the question: destination, title, scan, free space. Returns how the
+    /// build ended, or nothing when it goes on to write `indexPath`.
+    std::optional<BuildResult> prepare(CommandFrontEnd& frontEnd, ScanObserver* observer, std::string& indexPath);
     BuildResult refuse(CommandFrontEnd& frontEnd, std::string_view message);
     void storeTitle(const CommandFrontEnd& frontEnd);
 

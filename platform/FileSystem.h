@@ -79,6 +79,10 @@ public:
     /// Replaces (or creates) the file `path` with `contents` so that a failure at any point
     /// leaves any earlier file exactly as it was. `contents` is written in one piece.
     virtual WriteResult writeFile(std::string_view path, std::string_view contents) = 0;
+
+    /// The file layer's error for a system error number that `list` reported. By default the
+    /// number is taken as a Windows system error code.
+    virtual IoError describeError(int error) const { return IoError::fromCode(error); }
 };
 
 } // namespace brimsel::platform

@@ -25,4 +25,9 @@ IoError ioErrorFromErrno(int error)
     }
 }
 
+IoError PosixFileSystem::describeError(int error) const
+{
+    return ioErrorFromErrno(error);
+}
+
 } // namespace brimsel::platform

@@ -23,6 +23,7 @@ public:
     std::int64_t freeSpace(std::string_view path) const override;
     bool fileExists(std::string_view path) const override;
     WriteResult writeFile(std::string_view path, std::string_view contents) override;
+    IoError describeError(int error) const override;
 };
 
 /// The attribute set of the entry at `path` whose `lstat` data is `info`.
