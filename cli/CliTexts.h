@@ -10,7 +10,8 @@ constexpr std::string_view ProgramName = "brimsel-index";
 constexpr std::string_view Version = "brimsel-index 1.1.0";
 
 constexpr std::string_view Help =
-    "Uso: brimsel-index [--title TESTO] [--yes | --no] DIRECTORY...\n"
+    "Uso: brimsel-index [--title TESTO] [--yes | --no] [--verbose] DIRECTORY...\n"
+    "     brimsel-index --dry-run [--title TESTO] DIRECTORY...\n"
     "     brimsel-index --list FILE\n"
     "\n"
     "Crea in ogni DIRECTORY il file ALBUMS.INF per Orvatune 2.x: un record per ogni\n"
@@ -21,6 +22,9 @@ constexpr std::string_view Help =
     "  --title TESTO  titolo della compilation MP3 (al massimo 60 caratteri)\n"
     "  --yes          sostituisce senza chiedere un ALBUMS.INF esistente\n"
     "  --no           non sostituisce mai un ALBUMS.INF esistente\n"
+    "  --dry-run      mostra l'indice che verrebbe scritto e cosa resta escluso,\n"
+    "                 senza scrivere nulla e senza chiedere nulla\n"
+    "  --verbose      dice sullo standard error cosa resta escluso e perché\n"
     "  --list FILE    mostra il contenuto di un file ALBUMS.INF\n"
     "  --help         mostra questo aiuto ed esce\n"
     "  --version      mostra la versione ed esce\n"
@@ -43,6 +47,7 @@ constexpr std::string_view TitleTooLong = "il titolo supera i 60 caratteri";
 constexpr std::string_view YesAndNo = "--yes e --no non possono essere usati insieme";
 constexpr std::string_view NoDirectory = "manca la DIRECTORY";
 constexpr std::string_view ListTakesOneFile = "--list vuole un solo FILE e nessun'altra opzione";
+constexpr std::string_view DryRunAsksNothing = "--dry-run non chiede nulla: --yes e --no non servono";
 
 // The answer prompt after the replace question: Enter alone takes the default, Yes.
 constexpr std::string_view AnswerPrompt = "[Y/n] ";
@@ -56,5 +61,40 @@ constexpr std::string_view EmptyFile = "il file è vuoto";
 constexpr std::string_view PartialRecord = "la dimensione non è un multiplo di 260 byte";
 constexpr std::string_view TooLarge = "il file supera 52000 byte";
 constexpr std::string_view BadTitleCount = "il record del titolo non ha il valore 0 o 1";
+
+// --dry-run: the records as they would be stored, and what the write would do.
+constexpr std::string_view DirectoryHeading = "Directory: ";
+constexpr std::string_view SubstitutedMark = "  [caratteri sostituiti da \"?\": ";
+constexpr std::string_view CutMark = "  [nome accorciato a 255 byte]";
+constexpr std::string_view SameKeyMark = "  [stessa chiave di ordinamento di: ";
+constexpr std::string_view WouldCreate = "Verrebbe creato: ";
+constexpr std::string_view WouldReplace = "Verrebbe sostituito: ";
+constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 200° record in poi):";
+
+// What was left out, and why (--dry-run, --verbose).
+constexpr std::string_view LeftOutFolder = "Cartella esclusa: ";
+constexpr std::string_view UnreadableFolder = "Cartella illeggibile, 0 CD: ";
+constexpr std::string_view UnreadableDestination = "Directory illeggibile, nessun album: ";
+constexpr std::string_view InAlbum = "In ";
+constexpr std::string_view NotCounted = " non contata: ";
+constexpr std::string_view MissingDisc = "manca ";
+constexpr std::string_view Hidden = "nascosta";
+constexpr std::string_view System = "di sistema";
+constexpr std::string_view ReadOnly = "di sola lettura";
+constexpr std::string_view Link = "collegamento simbolico";
+constexpr std::string_view OtherAttribute = "attributo ";
+constexpr std::string_view IsAFile = "è un file";
+constexpr std::string_view OtherNumber = "numero diverso da CD1-CD4";
+constexpr std::string_view OtherWord = "parola diversa da CD";
+
+// The change that replacing an existing index would make, told before the question.
+constexpr std::string_view ExistingIndex = "ALBUMS.INF esistente: ";
+constexpr std::string_view NewAlbum = "album nuovo";
+constexpr std::string_view NewAlbums = "album nuovi";
+constexpr std::string_view RemovedAlbum = "rimosso";
+constexpr std::string_view RemovedAlbums = "rimossi";
+constexpr std::string_view OtherDiscCount = "con un numero di CD diverso";
+constexpr std::string_view ExistingUnreadable = "impossibile leggerlo.";
+constexpr std::string_view ExistingMalformed = "non è un indice valido: ";
 
 } // namespace brimsel::cli::texts

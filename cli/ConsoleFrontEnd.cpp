@@ -43,6 +43,8 @@ ConsoleFrontEnd::ConsoleFrontEnd(const Options& options, std::istream& in, std::
 
 MessageAnswer ConsoleFrontEnd::showMessage(std::string_view text, MessageKind kind, MessageButtons buttons)
 {
+    if (buttons == MessageButtons::YesNo && beforeQuestion_)
+        beforeQuestion_();
     std::ostream& stream = kind == MessageKind::Information ? out_ : err_;
     stream << text << '\n' << std::flush;
     if (buttons == MessageButtons::Ok)

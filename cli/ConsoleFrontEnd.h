@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "index/CommandFrontEnd.h"
 
+#include <functional>
 #include <iosfwd>
 
 namespace brimsel::cli {
@@ -15,6 +16,8 @@ public:
     ConsoleFrontEnd(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 
     void setDestination(std::string destination) { destination_ = std::move(destination); }
+    /// Called just before the replace question is put.
+    void setBeforeQuestion(std::function<void()> beforeQuestion) { beforeQuestion_ = std::move(beforeQuestion); }
 
     std::string destination() const override { return destination_; }
     bool hasTitle() const override { return options_.hasTitle; }
@@ -29,6 +32,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::string destination_;
+    std::function<void()> beforeQuestion_;
 };
 
 /// Reads an answer to a Yes/No question: "y"/"yes" or "n"/"no" in any letter case, Enter alone

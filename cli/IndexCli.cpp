@@ -2,10 +2,15 @@
 
 #include "CliTexts.h"
 #include "ConsoleFrontEnd.h"
+#include "DryRunReport.h"
+#include "IndexChange.h"
+#include "IndexFile.h"
 #include "IndexListing.h"
 #include "Options.h"
+#include "ScanReport.h"
 #include "index/ErrorReport.h"
 #include "index/IndexBuildCommand.h"
+#include "platform/FileSystem.h"
 
 #include <ostream>
 
@@ -30,7 +35,14 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
     bool kept = false;
     for (const std::string& directory : options.directories) {
         frontEnd.setDestination(directory);
-        const BuildResult result = command.run(frontEnd);
+        // Tell what replacing would change, unless the answer is already known to be No.
+        if (options.replace != ReplaceAnswer::No)
+            frontEnd.setBeforeQuestion([&] {
+                const IndexFile existing = readIndexFile(fs.join(directory, IndexBuildCommand::IndexFileName));
+                console.err << changeLine(existing, command.table()) << '\n';
+            });
+        ScanReport report;
+        const BuildResult result = command.run(frontEnd, options.verbose ? &report : nullptr);
         switch (result.outcome) {
         case BuildOutcome::Written: break;
         case BuildOutcome::Kept: kept = true; break;
@@ -40,10 +52,30 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
             failed = true;
             break;
         }
+        for (const std::string& line : report.leftOut(fs))
+            console.err << line << '\n';
     }
     if (failed)
         return ExitCode::Failed;
     return kept ? ExitCode::Kept : ExitCode::Written;
+}
+
+// Runs each build up to the point of writing and prints what it found; writes and asks nothing.
+ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
+{
+    ConsoleFrontEnd frontEnd(options, console.in, console.out, console.err);
+    IndexBuildCommand command(fs, codec);
+    bool failed = false;
+    for (const std::string& directory : options.directories) {
+        if (options.directories.size() > 1)
+            console.out << texts::DirectoryHeading << directory << '\n';
+        frontEnd.setDestination(directory);
+        ScanReport report;
+        const DryRunResult result = command.dryRun(frontEnd, &report);
+        printDryRun(console.out, result, command.table(), report, fs, codec);
+        failed = failed || !result.wouldWrite;
+    }
+    return failed ? ExitCode::Failed : ExitCode::Written;
 }
 
 } // namespace
@@ -67,6 +99,8 @@ ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem&
     case Action::Build:
         break;
     }
+    if (options.dryRun)
+        return dryRunAll(options, fs, codec, console);
     return buildAll(options, fs, codec, console);
 }
 

@@ -1,57 +1,40 @@
 #include "IndexListing.h"
 
 #include "CliTexts.h"
-#include "index/IndexFileReader.h"
+#include "IndexFile.h"
 #include "platform/AnsiCodec.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <ostream>
 
 namespace brimsel::cli {
-namespace {
 
-std::string_view defectText(IndexDefect defect)
+void printAlbumLine(std::ostream& out, std::int32_t discFolders, std::string_view name)
 {
-    switch (defect) {
-    case IndexDefect::Empty: return texts::EmptyFile;
-    case IndexDefect::PartialRecord: return texts::PartialRecord;
-    case IndexDefect::TooLarge: return texts::TooLarge;
-    case IndexDefect::BadTitleCount: return texts::BadTitleCount;
-    case IndexDefect::None: break;
-    }
-    return {};
+    out << std::setw(2) << discFolders << "  " << name;
 }
 
-} // namespace
+void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title)
+{
+    out << texts::TitleLabel << (hasTitle ? title : texts::NoTitle) << '\n';
+}
 
 bool listIndex(const std::string& path, const platform::AnsiCodec& codec, std::ostream& out, std::ostream& err)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file) {
+    const IndexFile file = readIndexFile(path);
+    if (!file.readable) {
         err << path << texts::CannotRead << '\n';
         return false;
     }
-    // The size alone can rule a file out; only a file of a possible size is read.
-    IndexDefect defect = checkIndexSize(size);
-    IndexContents contents;
-    if (defect == IndexDefect::None) {
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        defect = readIndex(bytes, contents);
-    }
-    if (defect != IndexDefect::None) {
-        err << path << texts::NotAnIndex << defectText(defect) << '\n';
+    if (file.defect != IndexDefect::None) {
+        err << path << texts::NotAnIndex << defectText(file.defect) << '\n';
         return false;
     }
-
-    out << texts::TitleLabel << (contents.hasTitle ? codec.toUtf8(contents.title) : std::string(texts::NoTitle))
-        << '\n';
-    for (const IndexContents::Album& album : contents.albums)
-        out << std::setw(2) << album.discFolders << "  " << codec.toUtf8(album.name) << '\n';
+    printTitleLine(out, file.contents.hasTitle, codec.toUtf8(file.contents.title));
+    for (const IndexContents::Album& album : file.contents.albums) {
+        printAlbumLine(out, album.discFolders, codec.toUtf8(album.name));
+        out << '\n';
+    }
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace brimsel::platform {
 class AnsiCodec;
@@ -11,6 +13,11 @@ namespace brimsel::cli {
 
 /// Prints the ALBUMS.INF at `path` readably on `out` (names as UTF-8); a file that cannot be
 /// read or is not a well-formed index is reported on `err`. True when the file was printed.
+/// The line of the title record, as --list and --dry-run print it (UTF-8).
+void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title);
+/// An album record's disc count and name (UTF-8), without the line's end.
+void printAlbumLine(std::ostream& out, std::int32_t discFolders, std::string_view name);
+
 bool listIndex(const std::string& path, const platform::AnsiCodec& codec, std::ostream& out, std::ostream& err);
 
 } // namespace brimsel::cli

@@ -87,12 +87,20 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error)
             list = true;
             continue;
         }
+        if (arg == "--dry-run") {
+            options.dryRun = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         error = std::string(texts::UnknownOption) + arg;
         return options;
     }
 
     if (list) {
-        if (operands.size() != 1 || yes || no || options.hasTitle) {
+        if (operands.size() != 1 || yes || no || options.hasTitle || options.dryRun || options.verbose) {
             error = texts::ListTakesOneFile;
             return options;
         }
@@ -102,6 +110,8 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error)
     }
     if (yes && no)
         error = texts::YesAndNo;
+    else if (options.dryRun && (yes || no))
+        error = texts::DryRunAsksNothing;
     else if (characterCount(options.title) > MaxTitleCharacters)
         error = texts::TitleTooLong;
     else if (operands.empty())

@@ -15,6 +15,8 @@ struct Options {
     bool hasTitle = false;
     std::string title;
     ReplaceAnswer replace = ReplaceAnswer::Ask;
+    bool dryRun = false;
+    bool verbose = false;
     std::vector<std::string> directories;
     std::string listFile;
 };

@@ -13,6 +13,7 @@ using test::readFile;
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
 const std::string WrongDirectory = "Directory inserita incorretta\n";
+const std::string Malformed = "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
 
 class IndexCliTest : public ::testing::Test {
 protected:
@@ -55,7 +56,8 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
 
     const auto replaced = run({"--yes", dir / "Musica"});
     EXPECT_EQ(replaced.exitCode, 0);
-    EXPECT_EQ(replaced.err, Replace) << "the question is still shown, with its answer given";
+    EXPECT_EQ(replaced.err, "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace)
+        << "the change, then the question, still shown with its answer given";
     EXPECT_EQ(replaced.out, Created);
     EXPECT_EQ(index().size(), 520u);
 }
@@ -96,7 +98,7 @@ TEST_F(IndexCliTest, AFailedWriteIsTheStandardErrorReport)
     options.fileSizeLimit = 1000;
     const auto result = run({"--yes", dir / "Musica"}, options);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, Replace + "Disk full.\n");
+    EXPECT_EQ(result.err, Malformed + Replace + "Disk full.\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(index(), "vecchio");
     EXPECT_EQ(test::listNames(dir / "Musica").find(".ALBUMS"), std::string::npos);
@@ -142,7 +144,7 @@ TEST_F(IndexCliTest, HelpAndVersion)
 {
     const auto help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("Uso: brimsel-index [--title TESTO] [--yes | --no] DIRECTORY...\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Uso: brimsel-index [--title TESTO] [--yes | --no] [--verbose] DIRECTORY...\n", 0), 0u);
     const auto version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "brimsel-index 1.1.0\n");
@@ -211,7 +213,11 @@ TEST_P(TerminalQuestionTest, IsAskedOnTheTerminal)
     dir.write("Musica/ALBUMS.INF", "vecchio");
     const auto result = test::runOnTerminal(BRIMSEL_INDEX_EXE, {dir / "Musica"}, "[Y/n] ", GetParam().typed);
     EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.out;
-    EXPECT_EQ(result.out.rfind("File ALBUMS.INF esistente. Sostituirlo ?\r\n[Y/n] ", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind("ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 "
+                               "byte.\r\nFile ALBUMS.INF esistente. Sostituirlo ?\r\n[Y/n] ",
+                               0),
+              0u)
+        << result.out;
     EXPECT_EQ(index() != "vecchio", GetParam().replaced);
 }
 

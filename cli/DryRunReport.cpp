@@ -1,0 +1,108 @@
+#include "DryRunReport.h"
+
+#include "CliTexts.h"
+#include "IndexChange.h"
+#include "IndexFile.h"
+#include "IndexListing.h"
+#include "ScanReport.h"
+#include "index/AlbumTable.h"
+#include "index/CollectionScan.h"
+#include "index/IndexBuildCommand.h"
+#include "platform/AnsiCodec.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <ostream>
+
+namespace brimsel::cli {
+namespace {
+
+// The folder names behind each stored name, in the order found.
+using FoldersByStoredName = std::map<std::string, std::deque<std::string>>;
+
+FoldersByStoredName foldersByStoredName(const ScanReport& report, const platform::AnsiCodec& codec)
+{
+    FoldersByStoredName folders;
+    for (const std::string& folder : report.albumFolders())
+        folders[codec.toAnsi(folder).substr(0, TAlbumRecord::NameCapacity)].push_back(folder);
+    return folders;
+}
+
+void printMarks(std::ostream& out, const std::string& folder, const platform::AnsiCodec& codec)
+{
+    const std::string converted = codec.toAnsi(folder);
+    // The conversion adds a "?" for every character the code page lacks, and nothing else.
+    if (std::count(converted.begin(), converted.end(), '?') > std::count(folder.begin(), folder.end(), '?'))
+        out << texts::SubstitutedMark << folder << ']';
+    if (converted.size() > TAlbumRecord::NameCapacity)
+        out << texts::CutMark;
+}
+
+void printSameKeyMark(std::ostream& out, const AlbumTable& table, std::int32_t slot, const platform::AnsiCodec& codec)
+{
+    // Sorted records with equal keys stand next to each other.
+    std::string others;
+    for (const std::int32_t other : {slot - 1, slot + 1})
+        if (other >= 2 && other <= table.albumCount()
+            && compareSortKeys(table.slot(slot).name(), table.slot(other).name()) == 0)
+            others += (others.empty() ? "\"" : ", \"") + codec.toUtf8(table.slot(other).name()) + "\"";
+    if (!others.empty())
+        out << texts::SameKeyMark << others << ']';
+}
+
+void printRecords(std::ostream& out, const AlbumTable& table, const ScanReport& report, const platform::AnsiCodec& codec)
+{
+    const TAlbumRecord& title = table.slot(1);
+    printTitleLine(out, title.count() == 1, codec.toUtf8(title.name()));
+    FoldersByStoredName folders = foldersByStoredName(report, codec);
+    for (std::int32_t slot = 2; slot <= table.albumCount(); ++slot) {
+        const TAlbumRecord& record = table.slot(slot);
+        printAlbumLine(out, record.count(), codec.toUtf8(record.name()));
+        std::deque<std::string>& behind = folders[std::string(record.name())];
+        if (!behind.empty()) {
+            printMarks(out, behind.front(), codec);
+            behind.pop_front();
+        }
+        printSameKeyMark(out, table, slot, codec);
+        out << '\n';
+    }
+}
+
+// The album folders that come from the 200th record on once all of them are sorted.
+void printWouldNotFit(std::ostream& out, const ScanReport& report, const platform::AnsiCodec& codec)
+{
+    std::vector<std::pair<std::string, std::string>> albums; // stored name, folder
+    for (const std::string& folder : report.albumFolders())
+        albums.emplace_back(codec.toAnsi(folder).substr(0, TAlbumRecord::NameCapacity), folder);
+    std::stable_sort(albums.begin(), albums.end(),
+                     [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
+    out << texts::WouldNotFit << '\n';
+    for (std::size_t i = AlbumTable::MostAlbums; i < albums.size(); ++i)
+        out << "  " << albums[i].second << '\n';
+}
+
+} // namespace
+
+void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable& table, const ScanReport& report,
+                 const platform::FileSystem& fs, const platform::AnsiCodec& codec)
+{
+    const bool overflow = report.albumFolders().size() > static_cast<std::size_t>(AlbumTable::MostAlbums);
+    if (!result.wouldWrite && !overflow)
+        return;
+    if (result.wouldWrite)
+        printRecords(out, table, report, codec);
+    for (const std::string& line : report.leftOut(fs))
+        out << line << '\n';
+    if (overflow)
+        printWouldNotFit(out, report, codec);
+    if (!result.wouldWrite)
+        return;
+    if (!result.wouldReplace) {
+        out << texts::WouldCreate << result.indexPath << '\n';
+        return;
+    }
+    out << texts::WouldReplace << result.indexPath << '\n' << changeLine(readIndexFile(result.indexPath), table) << '\n';
+}
+
+} // namespace brimsel::cli
