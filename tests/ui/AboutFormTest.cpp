@@ -1,0 +1,390 @@
+// Pointer events go through the window system layer, as a real pointer's do.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "controls/HyperLabel.h"
+#include "ui/AboutForm.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using brimsel::controls::THyperLabel;
+using brimsel::ui::TAboutForm;
+
+namespace {
+
+// What a modal run returns when the test had to end the dialog itself.
+constexpr int StillOpen = -1;
+
+const QColor Navy(0, 0, 128);
+
+// Shows `dialog` modally, runs `action` once the dialog is up and, should the action leave it
+// open, ends it with StillOpen so that no test can hang on it. Returns the modal result.
+int execWith(QDialog& dialog, const std::function<void(QDialog&)>& action)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, action] {
+        if (QTest::qWaitForWindowActive(&dialog))
+            action(dialog);
+        if (dialog.isVisible())
+            dialog.done(StillOpen);
+    });
+    return dialog.exec();
+}
+
+template <class Widget = QWidget>
+Widget* child(const QWidget& parent, const char* name)
+{
+    return parent.findChild<Widget*>(QString::fromLatin1(name));
+}
+
+// Where the pointer rests on `widget`, in its window's coordinates.
+QPoint centreInWindow(const QWidget& widget)
+{
+    return widget.mapTo(widget.window(), widget.rect().center());
+}
+
+} // namespace
+
+class AboutFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void texts_data();
+    void texts();
+    void labelsShowTheirWholeText();
+    void raisedTitle();
+    void links();
+    void icon();
+    void closing_data();
+    void closing();
+    void focusOnOk();
+    void centredWhenShown();
+    void linkOpensAndDialogStays();
+    void eachDialogStartsWithRestingLinks();
+};
+
+void AboutFormTest::cleanup()
+{
+    // A failed check must not leave a modal dialog behind for the next test.
+    while (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+}
+
+void AboutFormTest::window()
+{
+    TAboutForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Informazioni"));
+    QCOMPARE(form.size(), QSize(344, 170));
+    QCOMPARE(form.minimumSize(), QSize(344, 170));
+    QCOMPARE(form.maximumSize(), QSize(344, 170));
+
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+void AboutFormTest::controls_data()
+{
+    // How a control is placed: by its whole rectangle, or sizing itself to its text with its
+    // left or right edge held.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QRect>("laidOut");
+
+    QTest::newRow("Bevel1") << "Bevel1" << "fixed" << QRect(8, 96, 329, 45);
+    QTest::newRow("Label5") << "Label5" << "left" << QRect(8, 80, 182, 13);
+    QTest::newRow("Label8") << "Label8" << "right" << QRect(8, 64, 291, 13);
+    QTest::newRow("Label9") << "Label9" << "left" << QRect(14, 104, 314, 13);
+    QTest::newRow("Label10") << "Label10" << "left" << QRect(14, 120, 199, 13);
+    QTest::newRow("HyperLabel1") << "HyperLabel1" << "left" << QRect(245, 80, 89, 13);
+    QTest::newRow("HyperLabel2") << "HyperLabel2" << "left" << QRect(222, 120, 106, 13);
+    QTest::newRow("ButtonOk") << "ButtonOk" << "fixed" << QRect(130, 144, 95, 25);
+    QTest::newRow("Panel1") << "Panel1" << "fixed" << QRect(5, 8, 330, 49);
+    QTest::newRow("Label1 in Panel1") << "Label1" << "fixed" << QRect(5, 4, 330, 44);
+    QTest::newRow("Label2 in Panel1") << "Label2" << "fixed" << QRect(3, 3, 330, 44);
+    QTest::newRow("Label3 in Panel1") << "Label3" << "left" << QRect(8, 31, 59, 13);
+    QTest::newRow("Label4 in Panel1") << "Label4" << "right" << QRect(195, 31, 126, 13);
+}
+
+void AboutFormTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, anchor);
+    QFETCH(QRect, laidOut);
+
+    TAboutForm form;
+    const QWidget* control = form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    const QRect shown = control->geometry();
+    if (anchor == "fixed") {
+        QCOMPARE(shown, laidOut);
+        return;
+    }
+    QCOMPARE(shown.top(), laidOut.top());
+    if (anchor == "left")
+        QCOMPARE(shown.left(), laidOut.left());
+    else
+        QCOMPARE(shown.right(), laidOut.right());
+    // A text label is as tall as a line of the 11-pixel font, give or take the stand-in font.
+    QVERIFY2(shown.height() >= 13 && shown.height() <= 15, qPrintable(QString::number(shown.height())));
+}
+
+void AboutFormTest::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label1") << "Label1" << "Brimsel";
+    QTest::newRow("Label2") << "Label2" << "Brimsel";
+    QTest::newRow("Label3") << "Label3" << "Versione 1.1";
+    QTest::newRow("Label4") << "Label4" << "Data Rilascio : 20.10.2000";
+    QTest::newRow("Label8") << "Label8" << "Questo programma è di supporto a Orvatune v2.x o maggiore.";
+    QTest::newRow("Label9") << "Label9" << "Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti";
+    QTest::newRow("Label10") << "Label10" << "futuri fare riferimento al seguente indirizzo :";
+    QTest::newRow("HyperLabel1") << "HyperLabel1" << TAboutForm::MailAddress;
+    QTest::newRow("HyperLabel2") << "HyperLabel2" << TAboutForm::WebAddress;
+}
+
+void AboutFormTest::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    TAboutForm form;
+    const auto* label = form.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+
+    QVERIFY(!child<QLabel>(form, "Label5")->text().isEmpty());
+    QCOMPARE(child<QPushButton>(form, "ButtonOk")->text(), QStringLiteral("&Ok"));
+}
+
+void AboutFormTest::labelsShowTheirWholeText()
+{
+    // With the stand-in fonts each line must still fit its label, and each label its place: the
+    // dialog, or the frame that surrounds the last sentence.
+    TAboutForm form;
+    const QRect bevelInside = child<QFrame>(form, "Bevel1")->geometry().adjusted(1, 1, -1, -1);
+    for (const char* name : {"Label5", "Label8", "Label9", "Label10", "HyperLabel1", "HyperLabel2"}) {
+        const auto* label = child<QLabel>(form, name);
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->width() >= needed, name);
+        QVERIFY2(form.rect().contains(label->geometry()), name);
+    }
+    for (const char* name : {"Label9", "Label10", "HyperLabel2"})
+        QVERIFY2(bevelInside.contains(child<QLabel>(form, name)->geometry()), name);
+    // The mail link stands to the right of the credit line on the same row.
+    QVERIFY(child<QLabel>(form, "Label5")->geometry().right() < child<QLabel>(form, "HyperLabel1")->x());
+    // The web link ends the sentence that the second line begins.
+    QVERIFY(child<QLabel>(form, "Label10")->geometry().right() < child<QLabel>(form, "HyperLabel2")->x());
+
+    const auto* panel = child<QFrame>(form, "Panel1");
+    for (const char* name : {"Label3", "Label4"}) {
+        const auto* label = child<QLabel>(form, name);
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+        QVERIFY2(panel->rect().contains(label->geometry()), name);
+    }
+}
+
+void AboutFormTest::raisedTitle()
+{
+    TAboutForm form;
+    const auto* panel = child<QFrame>(form, "Panel1");
+    const auto* white = child<QLabel>(form, "Label1");
+    const auto* navy = child<QLabel>(form, "Label2");
+    QCOMPARE(white->parentWidget(), panel);
+    QCOMPARE(navy->parentWidget(), panel);
+
+    for (const QLabel* title : {white, navy}) {
+        const QFont font = title->font();
+        QCOMPARE(font.pixelSize(), 21);
+        QVERIFY(font.bold());
+        QVERIFY(font.italic());
+        QVERIFY(QFontInfo(font).family().contains(QStringLiteral("Times New Roman"))
+                || QFontInfo(font).family().contains(QStringLiteral("Liberation Serif")));
+        QCOMPARE(title->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QVERIFY(!title->autoFillBackground());
+    }
+    QCOMPARE(white->palette().color(white->foregroundRole()), QColor(255, 255, 255));
+    QCOMPARE(navy->palette().color(navy->foregroundRole()), Navy);
+    // The navy copy lies over the white one.
+    QVERIFY(panel->children().indexOf(const_cast<QLabel*>(navy))
+            > panel->children().indexOf(const_cast<QLabel*>(white)));
+    // Both reach past the panel, which clips them.
+    QVERIFY(white->geometry().right() > panel->rect().right());
+}
+
+void AboutFormTest::links()
+{
+    TAboutForm form;
+    const auto* mail = child<THyperLabel>(form, "HyperLabel1");
+    const auto* web = child<THyperLabel>(form, "HyperLabel2");
+    QVERIFY(mail && web);
+    QCOMPARE(mail->url(), QStringLiteral("mailto:") + mail->text());
+    QCOMPARE(web->url(), QStringLiteral("http://") + web->text());
+    QVERIFY(mail->text().endsWith(QStringLiteral("@example.org")));
+    QVERIFY(web->text().endsWith(QStringLiteral("example.org")));
+
+    for (const THyperLabel* link : {mail, web}) {
+        QCOMPARE(link->fontColour(), Navy);
+        QCOMPARE(link->hyperColour(), QColor(0, 0, 255));
+        QCOMPARE(link->pressedColour(), QColor(255, 0, 0));
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->font().pixelSize(), child<QLabel>(form, "Label9")->font().pixelSize());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+void AboutFormTest::icon()
+{
+    TAboutForm form;
+    const QIcon icon = form.windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    QVERIFY(icon.cacheKey() != QApplication::windowIcon().cacheKey());
+}
+
+void AboutFormTest::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("result");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Ok clicked") << "click" << 0 << none << int(QDialog::Accepted);
+    QTest::newRow("Return") << "key" << int(Qt::Key_Return) << none << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter") << "key" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << int(QDialog::Accepted);
+    QTest::newRow("Esc") << "key" << int(Qt::Key_Escape) << none << int(QDialog::Accepted);
+    QTest::newRow("Alt+O") << "key" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier)
+                           << int(QDialog::Accepted);
+    QTest::newRow("O alone on the focused button") << "key" << int(Qt::Key_O) << none << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close" << 0 << none << int(QDialog::Rejected);
+    QTest::newRow("Ctrl+Return does nothing")
+        << "key" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << StillOpen;
+    QTest::newRow("Shift+Return does nothing")
+        << "key" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << StillOpen;
+    QTest::newRow("Shift+Esc does nothing")
+        << "key" << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ShiftModifier) << StillOpen;
+    QTest::newRow("another letter does nothing") << "key" << int(Qt::Key_X) << none << StillOpen;
+}
+
+void AboutFormTest::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, result);
+
+    TAboutForm form;
+    const int ended = execWith(form, [&](QDialog& dialog) {
+        if (how == "click")
+            QTest::mouseClick(child<QPushButton>(dialog, "ButtonOk"), Qt::LeftButton);
+        else if (how == "close")
+            dialog.close();
+        else // to whatever has the focus, as the keyboard does
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), modifiers);
+    });
+    QCOMPARE(ended, result);
+}
+
+void AboutFormTest::focusOnOk()
+{
+    TAboutForm form;
+    QWidget* focused = nullptr;
+    execWith(form, [&](QDialog&) { focused = QApplication::focusWidget(); });
+    QCOMPARE(focused, child<QWidget>(form, "ButtonOk"));
+    // Nothing else in the dialog takes the focus.
+    for (const QWidget* widget : form.findChildren<QWidget*>())
+        if (widget->objectName() != QStringLiteral("ButtonOk"))
+            QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
+}
+
+void AboutFormTest::centredWhenShown()
+{
+    TAboutForm form;
+    form.move(0, 0);
+    QRect shownAt;
+    execWith(form, [&](QDialog& dialog) { shownAt = dialog.frameGeometry(); });
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY2(qAbs(shownAt.center().x() - screen.center().x()) <= 1
+                 && qAbs(shownAt.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 on a screen centred at %3,%4")
+                            .arg(shownAt.center().x())
+                            .arg(shownAt.center().y())
+                            .arg(screen.center().x())
+                            .arg(screen.center().y())));
+}
+
+void AboutFormTest::linkOpensAndDialogStays()
+{
+    QStringList opened;
+    const THyperLabel::ScopedLinkOpener opener([&opened](const QString& url) { opened << url; });
+    bool openAfterLinks = false;
+
+    TAboutForm form;
+    const int ended = execWith(form, [&](QDialog& dialog) {
+        QWindow* window = dialog.windowHandle();
+        for (const char* name : {"HyperLabel1", "HyperLabel2"}) {
+            const QPoint at = centreInWindow(*child<THyperLabel>(dialog, name));
+            QTest::mouseMove(window, QPoint(1, 1));
+            QTest::mouseMove(window, at);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        }
+        openAfterLinks = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    });
+
+    QCOMPARE(opened, (QStringList{QStringLiteral("mailto:") + TAboutForm::MailAddress,
+                                  QStringLiteral("http://") + TAboutForm::WebAddress}));
+    QVERIFY(openAfterLinks);
+    QCOMPARE(ended, int(QDialog::Accepted));
+}
+
+void AboutFormTest::eachDialogStartsWithRestingLinks()
+{
+    const THyperLabel::ScopedLinkOpener opener([](const QString&) {});
+    // The first dialog goes while a button is held on the mail link, which shows red then.
+    QColor mailAtEnd;
+    {
+        TAboutForm first;
+        execWith(first, [&](QDialog& dialog) {
+            QWindow* window = dialog.windowHandle();
+            const QPoint mail = centreInWindow(*child<THyperLabel>(dialog, "HyperLabel1"));
+            QTest::mouseMove(window, QPoint(1, 1));
+            QTest::mouseMove(window, mail);
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, mail);
+            mailAtEnd = child<THyperLabel>(dialog, "HyperLabel1")->fontColour();
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        });
+        QTest::mouseRelease(first.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    }
+    QCOMPARE(mailAtEnd, QColor(255, 0, 0));
+
+    TAboutForm second;
+    QList<QColor> atStart;
+    execWith(second, [&](QDialog& dialog) {
+        atStart = {child<THyperLabel>(dialog, "HyperLabel1")->fontColour(),
+                   child<THyperLabel>(dialog, "HyperLabel2")->fontColour()};
+    });
+    QCOMPARE(atStart, (QList<QColor>{Navy, Navy}));
+}
+
+QTEST_MAIN(AboutFormTest)
+#include "AboutFormTest.moc"
