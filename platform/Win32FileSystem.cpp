@@ -1,0 +1,123 @@
+#include "Win32FileSystem.h"
+
+#include "Win32Handles.h"
+#include "Win32Text.h"
+
+#include <limits>
+
+namespace brimsel::platform {
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+EntryKind kindOf(AttributeSet attributes)
+{
+    if (attributes & Attribute::ReparsePoint)
+        return EntryKind::Link;
+    return (attributes & Attribute::Directory) ? EntryKind::Folder : EntryKind::File;
+}
+
+// The first entry matching `pattern`, without the short alternative names the listing never
+// uses; an invalid handle (and the system's last error) when there is none.
+FindHandle findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data)
+{
+    return FindHandle(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                       nullptr, FIND_FIRST_EX_LARGE_FETCH));
+}
+
+// The system delivers the first entry together with the search handle; it is held back until
+// the first call of next().
+class Win32Listing final : public FolderListing {
+public:
+    Win32Listing(FindHandle find, const WIN32_FIND_DATAW& first, AttributeSet requested, EntrySieve sieve)
+        : find_(std::move(find)), data_(first), requested_(requested), sieve_(std::move(sieve))
+    {
+    }
+
+    bool next(DirEntry& entry) override
+    {
+        while (pending_ || FindNextFileW(find_.get(), &data_)) {
+            pending_ = false;
+            const AttributeSet attributes = data_.dwFileAttributes;
+            if (!deliveredFor(attributes, requested_))
+                continue;
+            std::string name = narrowName(data_.cFileName);
+            if (sieve_ && !sieve_(name, kindOf(attributes)))
+                continue;
+            entry.name = std::move(name);
+            entry.attributes = attributes;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    FindHandle find_;
+    WIN32_FIND_DATAW data_;
+    AttributeSet requested_;
+    EntrySieve sieve_;
+    bool pending_ = true;
+};
+
+} // namespace
+
+Win32FileSystem::Win32FileSystem() : Win32FileSystem([](int attempt) {
+    Sleep(FirstRetryWaitMs << (attempt - 2));
+})
+{
+}
+
+Win32FileSystem::Win32FileSystem(RetryWait wait) : wait_(std::move(wait)) {}
+
+std::string Win32FileSystem::join(std::string_view folder, std::string_view name) const
+{
+    // "X:" becomes "X:\…", that drive's root, as the drive's root is what a drive letter
+    // with a colon names here.
+    std::string path(folder);
+    if (!path.empty() && !isSeparator(path.back()))
+        path += '\\';
+    path += name;
+    return path;
+}
+
+ListingStart Win32FileSystem::list(std::string_view folder, AttributeSet requested,
+                                   const EntrySieve& sieve) const
+{
+    WIN32_FIND_DATAW first;
+    FindHandle find = findFirst(wideName(join(folder, "*.*")), first);
+    if (!find)
+        return ListingStart{nullptr, static_cast<int>(GetLastError())};
+    return ListingStart{std::make_unique<Win32Listing>(std::move(find), first, requested, sieve), 0};
+}
+
+bool Win32FileSystem::isFolder(std::string_view path) const
+{
+    const DWORD attributes = GetFileAttributesW(wideName(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::int64_t Win32FileSystem::freeSpace(std::string_view path) const
+{
+    // Any folder of a volume names it, relative ones and shares included; a share's root must
+    // end with a separator, and "X:" alone stands for that drive's root here.
+    std::wstring folder = wideName(path);
+    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/')
+        folder += L'\\';
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr))
+        return -1;
+    constexpr auto most = static_cast<ULONGLONG>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(available.QuadPart < most ? available.QuadPart : most);
+}
+
+bool Win32FileSystem::fileExists(std::string_view path) const
+{
+    WIN32_FIND_DATAW data;
+    const FindHandle find = findFirst(wideName(path), data);
+    return find && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+} // namespace brimsel::platform

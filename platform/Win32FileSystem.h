@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FileSystem.h"
+
+#include <functional>
+
+namespace brimsel::platform {
+
+/// The file layer on Windows, through the wide API so that no name is lost to the ANSI code
+/// page on the way in. Attribute sets are the system's own; names are delivered as UTF-8 (a
+/// lone surrogate kept as Win32Text.h says), so a name read from a folder opens that folder.
+class Win32FileSystem final : public FileSystem {
+public:
+    /// Waits before try `attempt` (from 1) of the final replace, which another program may
+    /// hold up for a moment by keeping the old index open.
+    using RetryWait = std::function<void(int attempt)>;
+
+    /// How often the final replace is tried in all, and the waits between tries: about a
+    /// second in all.
+    static constexpr int ReplaceAttempts = 5;
+    static constexpr unsigned FirstRetryWaitMs = 50;
+
+    Win32FileSystem();
+    /// A file layer whose retries wait through `wait` instead of sleeping.
+    explicit Win32FileSystem(RetryWait wait);
+
+    std::string join(std::string_view folder, std::string_view name) const override;
+    ListingStart list(std::string_view folder, AttributeSet requested,
+                      const EntrySieve& sieve) const override;
+    bool isFolder(std::string_view path) const override;
+    std::int64_t freeSpace(std::string_view path) const override;
+    bool fileExists(std::string_view path) const override;
+    WriteResult writeFile(std::string_view path, std::string_view contents) override;
+
+private:
+    RetryWait wait_;
+};
+
+/// The most characters the system's file routines take in a path, less the terminating zero.
+constexpr std::size_t MaxPathCharacters = 259;
+
+} // namespace brimsel::platform
