@@ -4,13 +4,36 @@
 #include "platform/NativeFileSystem.h"
 
 #include <iostream>
-#include <unistd.h>
 
-int main(int argc, char** argv)
+#ifdef _WIN32
+#include "platform/Win32Console.h"
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+int run(const std::vector<std::string>& args, bool interactive)
 {
     brimsel::platform::NativeFileSystem fs;
     const brimsel::platform::AnsiCodec codec;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const brimsel::cli::Console console{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1};
+    const brimsel::cli::Console console{std::cin, std::cout, std::cerr, interactive};
     return static_cast<int>(brimsel::cli::runIndexCli(args, fs, codec, console));
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The wide entry point, so that arguments arrive whole whatever the ANSI code page lacks; the
+// texts reach a console as UTF-16 and pipes or files as UTF-8.
+int wmain(int argc, wchar_t** argv)
+{
+    const brimsel::platform::Win32ConsoleOutput consoleOutput;
+    return run(brimsel::platform::argumentsAsUtf8(argc, argv), brimsel::platform::standardInputIsConsole());
+}
+#else
+int main(int argc, char** argv)
+{
+    return run(std::vector<std::string>(argv + 1, argv + argc), isatty(STDIN_FILENO) == 1);
+}
+#endif
