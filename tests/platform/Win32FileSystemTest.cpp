@@ -1,0 +1,421 @@
+#include "platform/Win32FileSystem.h"
+
+#include "ScriptedFrontEnd.h"
+#include "TableText.h"
+#include "Win32TempFolder.h"
+#include "index/CollectionScan.h"
+#include "index/ErrorReport.h"
+#include "index/IndexBuildCommand.h"
+#include "index/Messages.h"
+#include "platform/AnsiCodec.h"
+#include "platform/Win32Handles.h"
+#include "platform/Win32Text.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace brimsel::platform {
+namespace {
+
+using test::namesIn;
+using test::readWholeFile;
+namespace msg = messages;
+
+// Everything a listing of `folder` with the requested set 16 delivers, as "name:attributes".
+std::string listed(const FileSystem& fs, const std::string& folder)
+{
+    const ListingStart start = fs.list(folder, Attribute::Directory, nullptr);
+    std::string text;
+    if (!start.listing)
+        return "failed " + std::to_string(start.error);
+    DirEntry entry;
+    while (start.listing->next(entry))
+        text += (text.empty() ? "" : " ") + entry.name + ':' + std::to_string(entry.attributes);
+    return text;
+}
+
+// The expectations about names hold for Windows-1252, the code page the player reads.
+bool onWindows1252()
+{
+    return GetACP() == 1252;
+}
+
+class Win32FolderTest : public ::testing::Test {
+protected:
+    std::string albums()
+    {
+        AlbumTable table;
+        table.resetToTitle("", false);
+        ScanAlbums(fs, codec, dir.path(), table);
+        return test::albumsOf(table);
+    }
+
+    test::Win32TempFolder dir;
+    Win32FileSystem fs;
+    AnsiCodec codec;
+};
+
+// --- Attribute sets --------------------------------------------------------------------------
+
+struct FolderAttributes {
+    const char* label;
+    DWORD extra;
+};
+void PrintTo(const FolderAttributes& c, std::ostream* os) { *os << c.label; }
+
+class AttributeSetTest : public Win32FolderTest, public ::testing::WithParamInterface<FolderAttributes> {};
+
+TEST_P(AttributeSetTest, AnyBitBesidesTheDirectoryBitMakesNoAlbumAndNoDisc)
+{
+    const DWORD extra = GetParam().extra;
+    const std::wstring album = dir.mkdir(L"Album", extra);
+    dir.mkdir(L"Plain\\CD1");
+    dir.mkdir(L"Plain\\CD2", extra);
+    const DWORD reported = GetFileAttributesW(album.c_str());
+    if (reported != (FILE_ATTRIBUTE_DIRECTORY | extra))
+        GTEST_SKIP() << "this system keeps attribute set " << reported << " instead of " << (16 | extra);
+
+    // The listing reports the set exactly as the system does, unless it passes the entry over.
+    const bool special = (extra & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+    const std::string entry = "Album:" + std::to_string(reported);
+    EXPECT_EQ(listed(fs, dir.path()).find(entry) != std::string::npos, !special) << listed(fs, dir.path());
+
+    EXPECT_EQ(albums(), "Plain:1") << "neither an album with that bit nor a disc folder with it counts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, AttributeSetTest,
+    ::testing::Values(FolderAttributes{"ReadOnly", FILE_ATTRIBUTE_READONLY},
+                      FolderAttributes{"Hidden", FILE_ATTRIBUTE_HIDDEN},
+                      FolderAttributes{"System", FILE_ATTRIBUTE_SYSTEM},
+                      FolderAttributes{"HiddenSystem", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+                      FolderAttributes{"Archive", FILE_ATTRIBUTE_ARCHIVE},
+                      FolderAttributes{"NotContentIndexed", FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(Win32FolderTest, ListingDeliversFilesAndTheDotEntriesAndPassesOverHiddenOnes)
+{
+    dir.mkdir(L"Album");
+    dir.write(L"notes.txt");
+    dir.write(L"secret.txt", {}, FILE_ATTRIBUTE_HIDDEN);
+    const std::string all = listed(fs, dir.path());
+    EXPECT_NE(all.find(".:16"), std::string::npos) << all;
+    EXPECT_NE(all.find("..:16"), std::string::npos) << all;
+    EXPECT_NE(all.find("Album:16"), std::string::npos) << all;
+    EXPECT_NE(all.find("notes.txt:"), std::string::npos) << all;
+    EXPECT_EQ(all.find("secret.txt"), std::string::npos) << all;
+
+    // Asking for hidden entries too delivers them.
+    const ListingStart start = fs.list(dir.path(), Attribute::Directory | Attribute::Hidden, nullptr);
+    ASSERT_TRUE(start.listing);
+    DirEntry entry;
+    bool sawSecret = false;
+    while (start.listing->next(entry))
+        sawSecret = sawSecret || (entry.name == "secret.txt" && (entry.attributes & Attribute::Hidden));
+    EXPECT_TRUE(sawSecret);
+}
+
+TEST_F(Win32FolderTest, ListingTellsTheSieveEachEntrysKind)
+{
+    dir.mkdir(L"Album");
+    dir.write(L"file.txt");
+    std::string seen;
+    const ListingStart start = fs.list(dir.path(), Attribute::Directory, [&](std::string_view name, EntryKind kind) {
+        if (name == "Album" || name == "file.txt")
+            seen += std::string(name) + (kind == EntryKind::Folder ? "=folder " : kind == EntryKind::File ? "=file " : "=? ");
+        return name != "file.txt";
+    });
+    ASSERT_TRUE(start.listing);
+    DirEntry entry;
+    std::string delivered;
+    while (start.listing->next(entry))
+        delivered += entry.name + ' ';
+    EXPECT_NE(seen.find("Album=folder"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("file.txt=file"), std::string::npos) << seen;
+    EXPECT_EQ(delivered.find("file.txt"), std::string::npos) << "what the sieve rejects is not delivered";
+}
+
+TEST_F(Win32FolderTest, AFolderThatCannotBeListedFailsWithTheSystemsError)
+{
+    const ListingStart start = fs.list(dir.path() + "\\missing", Attribute::Directory, nullptr);
+    EXPECT_FALSE(start.listing);
+    EXPECT_EQ(start.error, ERROR_PATH_NOT_FOUND);
+}
+
+TEST_F(Win32FolderTest, DiscFoldersAreCountedByNameInAnyCaseAndOnlyAsFolders)
+{
+    dir.mkdir(L"Album\\cd1");
+    dir.mkdir(L"Album\\Cd2");
+    dir.mkdir(L"Album\\CD5");
+    dir.mkdir(L"Album\\Disc1");
+    dir.write(L"Album\\CD3", "a file");
+    EXPECT_EQ(albums(), "Album:2");
+}
+
+// --- Names outside the code page -------------------------------------------------------------
+
+TEST_F(Win32FolderTest, NamesOutsideTheCodePageAreConvertedAndTheirFoldersStillCounted)
+{
+    if (!onWindows1252())
+        GTEST_SKIP() << "the expected names are those of code page 1252, not " << GetACP();
+    dir.mkdir(L"Dvo\u0159\u00E1k\\CD1");
+    dir.mkdir(L"Dvo\u0159\u00E1k\\CD2");
+    dir.mkdir(L"\u00C8lite\\cd1");
+    dir.mkdir(L"\xD83C\xDFB5 Hits\\CD1");
+    dir.mkdir(L"\xD83C\xDFB5 Hits\\CD2");
+    dir.mkdir(L"\xD83C\xDFB5 Hits\\CD3");
+    dir.mkdir(L"\u65E5\u672C\\CD4");
+    // One "?" for each character the code page lacks, then sorted by those bytes.
+    EXPECT_EQ(albums(), "? Hits:3|??:1|Dvo?\xE1k:2|\xC8lite:1");
+}
+
+TEST_F(Win32FolderTest, ANameWithALoneSurrogateStillOpensItsFolder)
+{
+    const std::wstring name = L"Lone\xD800";
+    if (!CreateDirectoryW((dir / name).c_str(), nullptr) || namesIn(dir.wide()) != narrowName(name))
+        GTEST_SKIP() << "this file system does not keep such a name";
+    dir.mkdir(name + L"\\CD1");
+    dir.mkdir(name + L"\\CD2");
+    EXPECT_EQ(albums(), "Lone?:2");
+}
+
+// --- A drive letter and a colon ----------------------------------------------------------------
+
+// A drive letter with a colon, like "M:", that names a scratch volume whose root may be filled
+// and emptied by the test; tools/cross-test.sh makes one under Wine.
+const char* scratchDrive()
+{
+    const char* drive = std::getenv("BRIMSEL_TEST_DRIVE");
+    return (drive && *drive) ? drive : nullptr;
+}
+
+TEST(Win32DriveTest, ADriveLetterWithAColonBuildsInThatDrivesRoot)
+{
+    const char* drive = scratchDrive();
+    if (!drive)
+        GTEST_SKIP() << "BRIMSEL_TEST_DRIVE names no scratch drive";
+    const std::wstring root = wideName(drive) + L"\\";
+    ASSERT_EQ(namesIn(root), "") << "the scratch drive must start empty";
+    CreateDirectoryW((root + L"Root Album").c_str(), nullptr);
+    CreateDirectoryW((root + L"Root Album\\CD1").c_str(), nullptr);
+
+    Win32FileSystem fs;
+    AnsiCodec codec;
+    EXPECT_EQ(listed(fs, drive), "Root Album:16") << "a drive's root lists no \".\" or \"..\"";
+
+    IndexBuildCommand command(fs, codec);
+    test::ScriptedFrontEnd ui;
+    ui.dir = drive;
+    EXPECT_EQ(command.run(ui).outcome, BuildOutcome::Written);
+    EXPECT_EQ(test::albumsOf(command.table()), "Root Album:1");
+    EXPECT_EQ(readWholeFile(root + L"ALBUMS.INF").size(), 2 * sizeof(TAlbumRecord));
+    EXPECT_GT(fs.freeSpace(drive), 0);
+
+    test::removeTree(root + L"Root Album");
+    DeleteFileW((root + L"ALBUMS.INF").c_str());
+}
+
+// --- Folder test, existence test, free space, paths --------------------------------------------
+
+TEST_F(Win32FolderTest, FolderAndExistenceTests)
+{
+    dir.mkdir(L"Album");
+    dir.write(L"ALBUMS.INF");
+    dir.mkdir(L"Other\\ALBUMS.INF");
+    const std::string base = dir.path();
+    EXPECT_TRUE(fs.isFolder(base));
+    EXPECT_TRUE(fs.isFolder(base + "\\Album"));
+    EXPECT_FALSE(fs.isFolder(base + "\\ALBUMS.INF"));
+    EXPECT_FALSE(fs.isFolder(base + "\\missing"));
+    EXPECT_TRUE(fs.fileExists(base + "\\ALBUMS.INF"));
+    EXPECT_FALSE(fs.fileExists(base + "\\Other\\ALBUMS.INF")) << "a folder of that name counts as absent";
+    EXPECT_FALSE(fs.fileExists(base + "\\Album\\ALBUMS.INF"));
+}
+
+TEST_F(Win32FolderTest, FreeSpaceIsAskedForTheFolderItself)
+{
+    EXPECT_GT(fs.freeSpace(dir.path()), 0);
+    EXPECT_GT(fs.freeSpace(dir.path() + "\\"), 0);
+    EXPECT_GT(fs.freeSpace("."), 0) << "a relative path names the volume it lies on";
+    EXPECT_EQ(fs.freeSpace(dir.path() + "\\missing"), -1) << "a failed query";
+}
+
+struct JoinCase {
+    const char* folder;
+    const char* joined;
+};
+
+TEST(Win32JoinTest, AddsOneSeparatorWhereNoneEnds)
+{
+    const Win32FileSystem fs;
+    for (const JoinCase& c : {JoinCase{"C:\\Music", "C:\\Music\\ALBUMS.INF"},
+                              JoinCase{"C:\\Music\\", "C:\\Music\\ALBUMS.INF"},
+                              JoinCase{"C:/Music/", "C:/Music/ALBUMS.INF"},
+                              JoinCase{"M:", "M:\\ALBUMS.INF"},
+                              JoinCase{"\\\\server\\share", "\\\\server\\share\\ALBUMS.INF"}})
+        EXPECT_EQ(fs.join(c.folder, "ALBUMS.INF"), c.joined) << c.folder;
+}
+
+// --- Writing the index ---------------------------------------------------------------------------
+
+class Win32WriteTest : public Win32FolderTest {
+protected:
+    std::string index() const { return dir.path() + "\\ALBUMS.INF"; }
+    std::wstring indexWide() const { return dir / L"ALBUMS.INF"; }
+    DWORD indexAttributes() const { return GetFileAttributesW(indexWide().c_str()); }
+
+    // Opens the index the way a program that reads it might: without delete sharing, which
+    // stops it being replaced while open.
+    FileHandle holdIndex() const
+    {
+        return FileHandle(CreateFileW(indexWide().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+
+    std::vector<int> waits;
+    Win32FileSystem counted{[this](int attempt) { waits.push_back(attempt); }};
+};
+
+TEST_F(Win32WriteTest, CreatesTheIndexAndNothingElse)
+{
+    const WriteResult result = counted.writeFile(index(), "new contents");
+    EXPECT_EQ(result.status, WriteStatus::Written);
+    EXPECT_EQ(readWholeFile(indexWide()), "new contents");
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+}
+
+TEST_F(Win32WriteTest, ReplacesAnExistingIndexWhichThenHasNormalAttributes)
+{
+    dir.write(L"ALBUMS.INF", "old", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::Written);
+    EXPECT_EQ(readWholeFile(indexWide()), "new");
+    EXPECT_EQ(indexAttributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+}
+
+TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
+{
+    dir.write(L"ALBUMS.INF", "old", FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::CannotCreate);
+    EXPECT_EQ(readWholeFile(indexWide()), "old");
+    EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+}
+
+TEST_F(Win32WriteTest, AFolderNamedLikeTheIndexIsRefused)
+{
+    dir.mkdir(L"ALBUMS.INF");
+    EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::CannotCreate);
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+    EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(Win32WriteTest, AMissingFolderCannotTakeTheIndex)
+{
+    EXPECT_EQ(counted.writeFile(dir.path() + "\\missing\\ALBUMS.INF", "new").status, WriteStatus::CannotCreate);
+}
+
+TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsError)
+{
+    dir.write(L"ALBUMS.INF", "old");
+    const FileHandle reader = holdIndex();
+    ASSERT_TRUE(reader);
+
+    const WriteResult result = counted.writeFile(index(), "new");
+    EXPECT_EQ(result.status, WriteStatus::Failed);
+    EXPECT_EQ(result.error.code, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(result.error.text, "File access denied");
+    EXPECT_EQ(waits, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(readWholeFile(indexWide()), "old");
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF") << "the temporary file is removed";
+}
+
+TEST_F(Win32WriteTest, AnIndexReleasedWhileWaitingIsReplaced)
+{
+    dir.write(L"ALBUMS.INF", "old");
+    FileHandle reader = holdIndex();
+    ASSERT_TRUE(reader);
+    Win32FileSystem releasing([&](int) { reader.reset(); });
+
+    EXPECT_EQ(releasing.writeFile(index(), "new").status, WriteStatus::Written);
+    EXPECT_EQ(readWholeFile(indexWide()), "new");
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+}
+
+// A folder inside the temporary one whose path is exactly `length` characters long.
+std::wstring folderOfLength(const test::Win32TempFolder& dir, std::size_t length)
+{
+    const std::wstring path = dir.wide() + L"\\" + std::wstring(length - dir.wide().size() - 1, L'x');
+    // Made past the system's usual limit for folders, which is shorter than that for files.
+    CreateDirectoryW((L"\\\\?\\" + path).c_str(), nullptr);
+    return path;
+}
+
+TEST_F(Win32WriteTest, AnIndexPathOf259CharactersIsWritten)
+{
+    const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 11);
+    const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
+    ASSERT_EQ(wideName(path).size(), MaxPathCharacters);
+    EXPECT_EQ(counted.writeFile(path, "new").status, WriteStatus::Written);
+    EXPECT_EQ(namesIn(folder), "ALBUMS.INF");
+}
+
+TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
+{
+    const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 10);
+    const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
+    ASSERT_EQ(wideName(path).size(), MaxPathCharacters + 1);
+    EXPECT_EQ(counted.writeFile(path, "new").status, WriteStatus::CannotCreate);
+    EXPECT_EQ(namesIn(L"\\\\?\\" + folder), "");
+}
+
+// --- The whole command over the Windows layer --------------------------------------------------
+
+class Win32CommandTest : public Win32WriteTest {
+protected:
+    BuildResult build()
+    {
+        ui.dir = dir.path();
+        return command.run(ui);
+    }
+    IndexBuildCommand command{counted, codec};
+    test::ScriptedFrontEnd ui;
+};
+
+TEST_F(Win32CommandTest, ReplacesAnExistingIndexAfterYes)
+{
+    dir.mkdir(L"Album\\CD1");
+    dir.write(L"ALBUMS.INF", "old");
+    ui.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(build().outcome, BuildOutcome::Written);
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::Created)}));
+    EXPECT_EQ(readWholeFile(indexWide()), command.table().fileImage());
+}
+
+TEST_F(Win32CommandTest, AReadOnlyIndexIsMessage4AndStaysAsItWas)
+{
+    dir.mkdir(L"Album");
+    dir.write(L"ALBUMS.INF", "old", FILE_ATTRIBUTE_READONLY);
+    ui.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(build().outcome, BuildOutcome::Refused);
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
+    EXPECT_EQ(readWholeFile(indexWide()), "old");
+    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF Album");
+}
+
+TEST_F(Win32CommandTest, AFailedWriteEndsWithTheErrorsTextAndKeepsTheOldIndex)
+{
+    dir.write(L"ALBUMS.INF", "old");
+    const FileHandle reader = holdIndex();
+    ASSERT_TRUE(reader);
+    ui.answers = {MessageAnswer::Yes};
+    const BuildResult result = build();
+    EXPECT_EQ(result.outcome, BuildOutcome::IoFailed);
+    EXPECT_EQ(standardErrorReportText(result.error.text), "File access denied.");
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting)})) << "no success message";
+    EXPECT_EQ(readWholeFile(indexWide()), "old");
+}
+
+} // namespace
+} // namespace brimsel::platform
