@@ -74,7 +74,7 @@ constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 20
 // What was left out, and why (--dry-run, --verbose).
 constexpr std::string_view LeftOutFolder = "Cartella esclusa: ";
 constexpr std::string_view UnreadableFolder = "Cartella illeggibile, 0 CD: ";
-constexpr std::string_view UnreadableDestination = "Directory illeggibile, nessun album: ";
+constexpr std::string_view UnreadableDestination = "Directory illeggibile, nessun album";
 constexpr std::string_view InAlbum = "In ";
 constexpr std::string_view NotCounted = " non contata: ";
 constexpr std::string_view MissingDisc = "manca ";

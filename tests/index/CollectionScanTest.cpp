@@ -1,11 +1,13 @@
 #include "index/CollectionScan.h"
 
 #include "TableText.h"
+#include "index/ScanObserver.h"
 #include "TempDir.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
 #include "platform/PosixFileSystem.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -184,6 +186,39 @@ TEST_F(ScanTest, StopsAtTheTablesLastSlot)
         EXPECT_EQ(ScanAlbums(collection, codec, "/m", table).overflow, albums > 199) << albums;
         EXPECT_EQ(table.albumCount(), 200) << albums;
     }
+}
+
+// Records what a scan shows it.
+class RecordingObserver final : public ScanObserver {
+public:
+    std::vector<std::string> seen;
+    void destinationEntry(const platform::DirEntry& entry) override { seen.push_back(entry.name); }
+    void albumEntry(std::string_view album, const platform::DirEntry& entry) override
+    {
+        seen.push_back(std::string(album) + "/" + entry.name);
+    }
+    void listingFailed(std::string_view album, int) override { seen.push_back("failed " + std::string(album)); }
+};
+
+TEST_F(ScanTest, AnObserverSeesEverythingAndChangesNothing)
+{
+    dir.mkdir("Album/CD1");
+    dir.mkdir("Album/Disc2");
+    dir.write("Album/traccia.mp3");
+    dir.mkdir(".nascosta");
+    dir.mkdir("Protetta", 0555);
+    dir.write("file.mp3");
+    const std::string without = scanTemp();
+    const std::string imageWithout = table.fileImage();
+
+    RecordingObserver observer;
+    table.resetToTitle("Titolo", true);
+    ScanAlbums(posix, codec, dir.path(), table, &observer);
+    EXPECT_EQ(albumsOf(table), without);
+    EXPECT_EQ(table.fileImage(), imageWithout);
+    std::sort(observer.seen.begin(), observer.seen.end());
+    EXPECT_EQ(observer.seen, (std::vector<std::string>{".nascosta", "Album", "Album/CD1", "Album/Disc2",
+                                                       "Album/traccia.mp3", "Protetta", "file.mp3"}));
 }
 
 TEST(SortAlbumsTest, LeavesRecordOneAndFewRecordsAlone)

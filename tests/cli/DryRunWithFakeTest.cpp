@@ -1,0 +1,53 @@
+// What a dry run says of cases that real folders cannot show here: names cut at 255 bytes
+// (no POSIX name is longer once converted) and folders that cannot be listed (tests run as
+// root).
+#include "cli/IndexCli.h"
+#include "platform/AnsiCodec.h"
+#include "platform/FakeFileSystem.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace brimsel::cli {
+namespace {
+
+class DryRunWithFakeTest : public ::testing::Test {
+protected:
+    DryRunWithFakeTest() { fs.addFolder("/m"); }
+    ExitCode dryRun()
+    {
+        std::istringstream in;
+        return runIndexCli({"--dry-run", "/m"}, fs, codec, Console{in, out, err, false});
+    }
+    platform::FakeFileSystem fs;
+    platform::AnsiCodec codec;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(DryRunWithFakeTest, MarksNamesCutAt255Bytes)
+{
+    fs.addFolder("/m/" + std::string(300, 'x'));
+    EXPECT_EQ(dryRun(), ExitCode::Written);
+    EXPECT_EQ(out.str(), "Titolo: (nessuno)\n 0  " + std::string(255, 'x')
+                             + "  [nome accorciato a 255 byte]\nVerrebbe creato: /m/ALBUMS.INF\n");
+}
+
+TEST_F(DryRunWithFakeTest, TellsWhichFoldersCouldNotBeListed)
+{
+    fs.addFolder("/m/Chiuso");
+    fs.addFolder("/m/Chiuso/CD1");
+    fs.makeUnlistable("/m/Chiuso", EACCES);
+    EXPECT_EQ(dryRun(), ExitCode::Written);
+    EXPECT_NE(out.str().find(" 0  Chiuso\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Cartella illeggibile, 0 CD: \"Chiuso\" (I/O error 13)\n"), std::string::npos) << out.str();
+
+    fs.makeUnlistable("/m", EACCES);
+    out.str("");
+    EXPECT_EQ(dryRun(), ExitCode::Written);
+    EXPECT_NE(out.str().find("Directory illeggibile, nessun album (I/O error 13)\n"), std::string::npos) << out.str();
+}
+
+} // namespace
+} // namespace brimsel::cli
