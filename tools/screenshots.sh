@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Starts the real window program under a virtual X server, opens its windows the way a user
+# does (pointer and keys) and saves them as PNG into docs/ for the README:
+#   docs/main-window.png, docs/folder-dialog.png, docs/about-dialog.png
+# Usage: bash tools/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh core gui screenshots
+
+build=build/screenshots
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF >/dev/null
+cmake --build "$build" --target brimsel -j 2
+program="$PWD/$build/app/brimsel"
+mkdir -p docs
+
+work=$(mktemp -d -t brimsel-screenshots.XXXXXX)
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# A small collection for the folder dialog to show; the program starts inside it, so the
+# dialog opens there.
+collection="$work/Musica"
+for album in "Bach - Variazioni Goldberg" "Beatles - Abbey Road" "Miles Davis - Kind of Blue" \
+    "Verdi - La Traviata" "Vivaldi - Le quattro stagioni"; do
+    mkdir -p "$collection/$album"
+done
+mkdir -p "$collection/Verdi - La Traviata/CD1" "$collection/Verdi - La Traviata/CD2"
+
+# The X server picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+(cd "$collection" && exec "$program") 2>"$work/brimsel.log" &
+pids+=($!)
+
+# The window with exactly this caption, once it is shown.
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Gives `id` the keyboard (there is no window manager to do it) and presses keys.
+keys() { local id=$1; shift; xdotool windowfocus --sync "$id" key "$@"; }
+# Clicks at x, y inside window `id`.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Saves window `id` once its last change has been drawn.
+grab() { sleep 0.5; import -window "$1" "docs/$2"; echo "docs/$2"; }
+
+main=$(window '^Brimsel v1\.1$')
+[[ -n "$main" ]] || { echo "The main window did not show:" >&2; cat "$work/brimsel.log" >&2; exit 1; }
+
+# The folder button, at the right end of the destination field.
+click "$main" 315 75
+folder=$(window '^ $')
+grab "$folder" folder-dialog.png
+keys "$folder" alt+o # hands the folder back into the destination field
+
+click "$main" 10 10 # the title check box
+click "$main" 160 34 # the title field
+xdotool type --delay 20 "Classica e dintorni"
+xdotool mousemove --window "$main" 200 110 # off the buttons, so none shows hovered
+grab "$main" main-window.png
+
+keys "$main" alt+a
+about=$(window '^Informazioni$')
+xdotool mousemove --window "$about" 1 1
+grab "$about" about-dialog.png
+keys "$about" Escape
+keys "$main" alt+e
+wait "${pids[1]}"
