@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
+#include <algorithm>
 #include <set>
 
 namespace brimsel::ui {
@@ -23,6 +25,9 @@ QChar accessKeyOf(const QString& caption)
 AccessKeys::AccessKeys(QWidget& window, std::vector<QAbstractButton*> buttons)
     : QObject(&window), buttons_(std::move(buttons))
 {
+    // An Alt key that reaches no button is typed nowhere, as on the classic desktop.
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
     std::set<QChar> keys;
     for (const QAbstractButton* button : buttons_)
         if (const QChar key = accessKeyOf(button->text()); !key.isNull())
@@ -38,6 +43,7 @@ AccessKeys::AccessKeys(QWidget& window, std::vector<QAbstractButton*> buttons)
 
 void AccessKeys::offerPlainKeysOn(QWidget& control)
 {
+    plainKeyControls_.push_back(&control);
     control.installEventFilter(this);
 }
 
@@ -57,14 +63,19 @@ bool AccessKeys::offer(QChar key) const
 
 bool AccessKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-        if (plain && key->text().size() == 1 && key->text()[0].isPrint() && !key->text()[0].isSpace()
-            && offer(key->text()[0]))
-            return true;
-    }
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.size() != 1 || !text[0].isPrint() || text[0].isSpace())
+        return false;
+    // Alt with a key that matched an access key never gets here: its shortcut took it.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers == Qt::AltModifier)
+        return true;
+    const bool takesNoCharacters = std::find(plainKeyControls_.begin(), plainKeyControls_.end(), watched)
+                                   != plainKeyControls_.end();
+    return modifiers == Qt::NoModifier && takesNoCharacters && offer(text[0]);
 }
 
 } // namespace brimsel::ui

@@ -19,7 +19,8 @@ QChar accessKeyOf(const QString& caption);
 /// in the window, is offered to the window's buttons in a fixed order (its windowless buttons in
 /// creation order, then the others), and the first enabled, visible button whose access key
 /// matches, without regard to case, is clicked. When two captions mark the same key only the
-/// first button can be reached by it; Qt alone would click neither.
+/// first button can be reached by it; Qt alone would click neither. Alt with a key that no
+/// button marks does nothing, and types nothing into the window's edit fields.
 class AccessKeys : public QObject {
     Q_OBJECT
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     std::vector<QAbstractButton*> buttons_;
+    std::vector<QObject*> plainKeyControls_;
 };
 
 } // namespace brimsel::ui

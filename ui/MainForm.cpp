@@ -52,7 +52,6 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
     setAutoFillBackground(true);
     createControls();
     connectHandlers();
-    centreOnScreen(*this);
 }
 
 TMainForm::~TMainForm()
@@ -108,6 +107,16 @@ void TMainForm::connectHandlers()
     connect(InfoSpeedButton, &QAbstractButton::clicked, this, guarded(this, &TMainForm::InfoSpeedButtonClick));
     connect(SpeedButton2, &QAbstractButton::clicked, this, guarded(this, &TMainForm::SpeedButton2Click));
     connect(TitleCheckBox, &QCheckBox::toggled, this, guarded(this, &TMainForm::TitleCheckBoxClick));
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only now are the window's frame margins known, where the desktop has any.
+    if (!centred_) {
+        centreOnScreen(*this);
+        centred_ = true;
+    }
 }
 
 void TMainForm::SpeedButtonEsciClick()

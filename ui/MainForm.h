@@ -49,12 +49,16 @@ public slots:
     void SpeedButton2Click();
     void TitleCheckBoxClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
     void connectHandlers();
 
     IndexBuildCommand command_;
     AccessKeys* accessKeys_ = nullptr;
+    bool centred_ = false;
 };
 
 /// The program's main window, through which the dialogs hand data back; null while none exists.

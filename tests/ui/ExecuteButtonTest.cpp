@@ -1,0 +1,244 @@
+// The execute button runs the index build end to end on what the window's controls hold, into
+// real temporary folders, with every message dialog answered by script.
+#include "ModalAnswerer.h"
+#include "TempDir.h"
+#include "platform/AnsiCodec.h"
+#include "platform/FakeFileSystem.h"
+#include "platform/PosixFileSystem.h"
+#include "ui/MainForm.h"
+#include "ui/SpeedButton.h"
+#include "ui/StandardErrorReport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using brimsel::test::ModalAnswerer;
+using brimsel::test::SeenModal;
+using brimsel::test::TempDir;
+using brimsel::ui::TMainForm;
+
+namespace {
+
+constexpr int RecordSize = 260;
+
+// The name stored in record `index` (from 0) of an index file's image.
+QString recordName(const std::string& file, int index)
+{
+    const std::string record = file.substr(static_cast<std::size_t>(index) * RecordSize, RecordSize);
+    const auto length = static_cast<unsigned char>(record.at(0));
+    return QString::fromLatin1(record.data() + 1, length);
+}
+
+} // namespace
+
+class ExecuteButtonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void writesTheIndexOfTheFolderTyped();
+    void messagesAndAnswers_data();
+    void messagesAndAnswers();
+    void dialogsLookAsTheCommandAsks();
+    void writeFailureGoesToTheErrorReportAndTheWindowCarriesOn();
+
+private:
+    void click() { QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton); }
+
+    brimsel::platform::PosixFileSystem fileSystem_;
+    brimsel::platform::AnsiCodec codec_;
+    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TempDir> dir_;
+};
+
+void ExecuteButtonTest::initTestCase()
+{
+    brimsel::ui::setApplicationTitle(QStringLiteral("Brimsel v1.0"));
+}
+
+void ExecuteButtonTest::init()
+{
+    dir_ = std::make_unique<TempDir>();
+    form_ = std::make_unique<TMainForm>(fileSystem_, codec_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void ExecuteButtonTest::cleanup()
+{
+    brimsel::test::closeLeftoverModals();
+    form_.reset();
+    dir_.reset();
+}
+
+void ExecuteButtonTest::writesTheIndexOfTheFolderTyped()
+{
+    dir_->mkdir("Musica/Verdi - Aida/CD1");
+    dir_->mkdir("Musica/Verdi - Aida/CD2");
+    dir_->mkdir("Musica/Conte");
+    const std::string music = *dir_ / "Musica";
+
+    form_->DirEdit->setFocus();
+    QTest::keyClicks(form_->DirEdit, QString::fromStdString(music));
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    QTest::keyClicks(form_->TitleEdit, QStringLiteral("  Classici"));
+
+    ModalAnswerer answerer({"OK"});
+    click();
+
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].text, QStringLiteral("Creazione del file ALBUMS.INF effettuata con successo."));
+    const std::string file = brimsel::test::readFile(music + "/ALBUMS.INF");
+    QCOMPARE(file.size(), std::size_t{3 * RecordSize});
+    QCOMPARE(recordName(file, 0), QStringLiteral("  Classici"));
+    QCOMPARE(recordName(file, 1), QStringLiteral("Conte"));
+    QCOMPARE(recordName(file, 2), QStringLiteral("Verdi - Aida"));
+    // The command reads the controls and changes none of them.
+    QCOMPARE(form_->DirEdit->text(), QString::fromStdString(music));
+    QCOMPARE(form_->TitleEdit->text(), QStringLiteral("  Classici"));
+}
+
+void ExecuteButtonTest::messagesAndAnswers_data()
+{
+    QTest::addColumn<QString>("destination"); // relative to the temporary folder; "<empty>" for none
+    QTest::addColumn<bool>("existingIndex");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("replaced");
+
+    const QString replace = QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?");
+    const QString created = QStringLiteral("Creazione del file ALBUMS.INF effettuata con successo.");
+    const QString wrong = QStringLiteral("Directory inserita incorretta");
+
+    QTest::newRow("empty destination") << "<empty>" << false << QStringList{"OK"} << QStringList{wrong} << false;
+    QTest::newRow("destination is a file") << "file.txt" << false << QStringList{"OK"} << QStringList{wrong}
+                                           << false;
+    QTest::newRow("missing folder") << "nowhere" << false << QStringList{"OK"} << QStringList{wrong} << false;
+    QTest::newRow("new index") << "Musica" << false << QStringList{"OK"} << QStringList{created} << true;
+    QTest::newRow("replace: Yes") << "Musica" << true << QStringList{"&Yes", "OK"} << QStringList{replace, created}
+                                  << true;
+    QTest::newRow("replace: No") << "Musica" << true << QStringList{"&No"} << QStringList{replace} << false;
+    QTest::newRow("replace: Esc") << "Musica" << true << QStringList{"<Esc>"} << QStringList{replace} << false;
+    QTest::newRow("replace: close box") << "Musica" << true << QStringList{"<Close>"} << QStringList{replace}
+                                        << false;
+    QTest::newRow("folder named ALBUMS.INF") << "Blocked" << false << QStringList{"OK"}
+                                             << QStringList{"Impossibile creare il file ALBUMS.INF."} << false;
+}
+
+void ExecuteButtonTest::messagesAndAnswers()
+{
+    QFETCH(QString, destination);
+    QFETCH(bool, existingIndex);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, replaced);
+
+    dir_->mkdir("Musica/Album");
+    dir_->mkdir("Blocked/ALBUMS.INF");
+    dir_->write("file.txt", "x");
+    const std::string old = "an older index";
+    if (existingIndex)
+        dir_->write("Musica/ALBUMS.INF", old);
+
+    if (destination != QLatin1String("<empty>"))
+        form_->DirEdit->setText(QString::fromStdString(*dir_ / destination.toStdString()));
+    ModalAnswerer answerer;
+    for (const QString& answer : answers)
+        answerer.then(answer);
+    click();
+
+    QStringList shown;
+    for (const SeenModal& seen : answerer.seen())
+        shown.push_back(seen.text);
+    QCOMPARE(shown, messages);
+    QCOMPARE(answerer.unexpected(), 0);
+    const std::string index = brimsel::test::readFile(*dir_ / "Musica/ALBUMS.INF");
+    if (replaced)
+        QCOMPARE(index.size(), std::size_t{2 * RecordSize});
+    else
+        QCOMPARE(index, existingIndex ? old : std::string());
+    QVERIFY(form_->isVisible());
+}
+
+void ExecuteButtonTest::dialogsLookAsTheCommandAsks()
+{
+    dir_->mkdir("Musica");
+    dir_->write("Musica/ALBUMS.INF", "old");
+    form_->DirEdit->setText(QString::fromStdString(*dir_ / "Musica"));
+    ModalAnswerer answerer({"&Yes", "OK"});
+    click();
+    form_->DirEdit->clear();
+    answerer.then("OK");
+    click();
+
+    const std::vector<SeenModal>& seen = answerer.seen();
+    QCOMPARE(seen.size(), std::size_t{3});
+    struct Expected {
+        const char* caption;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        const char* defaultButton;
+        const char* escapeButton;
+    };
+    const Expected expected[] = {
+        {"Warning", QMessageBox::Warning, {"&Yes", "&No"}, "&Yes", "&No"},
+        {"Information", QMessageBox::Information, {"OK"}, "", ""},
+        {"Error", QMessageBox::Critical, {"OK"}, "", ""},
+    };
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        QCOMPARE(seen[i].caption, QString::fromLatin1(expected[i].caption));
+        QCOMPARE(seen[i].icon, expected[i].icon);
+        QCOMPARE(seen[i].buttons, expected[i].buttons);
+        QCOMPARE(seen[i].defaultButton, QString::fromLatin1(expected[i].defaultButton));
+        if (*expected[i].escapeButton)
+            QCOMPARE(seen[i].escapeButton, QString::fromLatin1(expected[i].escapeButton));
+        QVERIFY2(seen[i].offsetFromScreenCentre.manhattanLength() <= 2, seen[i].caption.toUtf8());
+    }
+}
+
+void ExecuteButtonTest::writeFailureGoesToTheErrorReportAndTheWindowCarriesOn()
+{
+    // A disk that fills up cannot be had in a temporary folder; the fake file layer fails the
+    // write instead.
+    brimsel::platform::FakeFileSystem fake;
+    fake.addFolder("/music");
+    fake.addFolder("/music/Album");
+    fake.failNextWrite({brimsel::platform::WriteStatus::Failed, brimsel::platform::IoError::fromCode(101)});
+    TMainForm form(fake, codec_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.DirEdit->setText(QStringLiteral("/music"));
+    form.TitleCheckBox->setChecked(true);
+    form.TitleEdit->setText(QStringLiteral("Titolo"));
+
+    ModalAnswerer answerer({"OK"});
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    const SeenModal& report = answerer.seen()[0];
+    QCOMPARE(report.caption, QStringLiteral("Brimsel v1.0"));
+    QCOMPARE(report.text, QStringLiteral("Disk full."));
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.buttons, QStringList{"OK"});
+    QVERIFY(!fake.contents("/music/ALBUMS.INF"));
+
+    // The window is as it was and takes the next command.
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.DirEdit->text(), QStringLiteral("/music"));
+    QVERIFY(form.TitleEdit->isEnabled());
+    answerer.then("OK");
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(answerer.seen()[1].text, QStringLiteral("Creazione del file ALBUMS.INF effettuata con successo."));
+    QVERIFY(fake.contents("/music/ALBUMS.INF"));
+}
+
+QTEST_MAIN(ExecuteButtonTest)
+#include "ExecuteButtonTest.moc"

@@ -1,0 +1,369 @@
+// The main window: its controls and their state at start, the title check box and field, the
+// focus, and which control each access key reaches.
+#include "ModalAnswerer.h"
+#include "platform/AnsiCodec.h"
+#include "platform/FakeFileSystem.h"
+#include "ui/AboutForm.h"
+#include "ui/AccessKeys.h"
+#include "ui/FormFont.h"
+#include "ui/MainForm.h"
+#include "ui/SpeedButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using brimsel::test::ModalAnswerer;
+using brimsel::ui::TMainForm;
+
+namespace {
+
+// Types `text` into `widget` one key press at a time, letters outside ASCII included.
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithFocusInDestination();
+    void windowIsFixedCentredAndHasOnlyCloseBox();
+    void controlsSitWhereTheyBelong_data();
+    void controlsSitWhereTheyBelong();
+    void speedButtonsNeverTakeTheFocus();
+    void checkBoxSwitchesTitleFieldAndKeepsItsText();
+    void spaceOnCheckBoxRunsItsHandler();
+    void titleTakesSixtyCharacters_data();
+    void titleTakesSixtyCharacters();
+    void tabCyclesThroughTheFields_data();
+    void tabCyclesThroughTheFields();
+    void enterAndEscPressNoButton();
+    void accessKeys_data();
+    void accessKeys();
+    void aboutOpensAFreshDialogEachTime();
+    void accessKeyOfACaption_data();
+    void accessKeyOfACaption();
+
+private:
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    brimsel::platform::FakeFileSystem fileSystem_;
+    brimsel::platform::AnsiCodec codec_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+void MainFormTest::init()
+{
+    form_ = std::make_unique<TMainForm>(fileSystem_, codec_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainFormTest::cleanup()
+{
+    brimsel::test::closeLeftoverModals();
+    form_.reset();
+}
+
+void MainFormTest::startsEmptyWithFocusInDestination()
+{
+    QCOMPARE(form_->DirEdit->text(), QString());
+    QCOMPARE(form_->TitleEdit->text(), QString());
+    QVERIFY(!form_->TitleCheckBox->isChecked());
+    QVERIFY(!form_->TitleCheckBox->isTristate());
+    QVERIFY(!form_->TitleEdit->isEnabled());
+    QVERIFY(form_->DirEdit->isEnabled());
+    QCOMPARE(focused(), form_->DirEdit);
+    QCOMPARE(brimsel::ui::MainForm, form_.get());
+}
+
+void MainFormTest::windowIsFixedCentredAndHasOnlyCloseBox()
+{
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Brimsel v1.1"));
+    QCOMPARE(form_->size(), QSize(332, 118));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    const QPoint offset = form_->frameGeometry().center() - form_->screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void MainFormTest::controlsSitWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("SpeedButtonEsci") << "SpeedButtonEsci" << QRect(256, 90, 73, 25) << "&Esci" << false;
+    QTest::newRow("Label1") << "Label1" << QRect(3, 48, 141, 13) << "Directory di destinazione" << true;
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(304, 64, 23, 22) << "" << false;
+    QTest::newRow("InfoSpeedButton") << "InfoSpeedButton" << QRect(130, 90, 73, 25) << "&About..." << false;
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(3, 90, 73, 25) << "&Esegui" << false;
+    QTest::newRow("DirEdit") << "DirEdit" << QRect(2, 64, 295, 21) << "" << false;
+    QTest::newRow("TitleEdit") << "TitleEdit" << QRect(2, 24, 327, 21) << "" << false;
+    QTest::newRow("TitleCheckBox") << "TitleCheckBox" << QRect(2, 2, 183, 17) << "Titolo della compilation MP3"
+                                   << true;
+}
+
+void MainFormTest::controlsSitWhereTheyBelong()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+
+    auto* control = form_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        text = label->text();
+    QCOMPARE(text, caption);
+
+    const QFontInfo font(control->font());
+    QCOMPARE(font.pixelSize(), brimsel::ui::FormFontPixels);
+    QCOMPARE(font.bold(), bold);
+    QVERIFY(!font.italic());
+    // A caption is clipped when the control needs more width than it has.
+    if (!caption.isEmpty())
+        QVERIFY2(control->sizeHint().width() <= geometry.width(),
+                 qPrintable(QStringLiteral("needs %1 pixels").arg(control->sizeHint().width())));
+}
+
+void MainFormTest::speedButtonsNeverTakeTheFocus()
+{
+    form_->DirEdit->setText(QStringLiteral("/nowhere"));
+    for (brimsel::ui::TSpeedButton* button : form_->findChildren<brimsel::ui::TSpeedButton*>()) {
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!button->icon().isNull());
+    }
+    // The folder button opens its dialog; answering it leaves the focus where it was.
+    ModalAnswerer answerer({"&OK"});
+    QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(form_->focusWidget(), form_->DirEdit);
+    QCOMPARE(form_->InfoSpeedButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+void MainFormTest::checkBoxSwitchesTitleFieldAndKeepsItsText()
+{
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    QVERIFY(form_->TitleCheckBox->isChecked());
+    QVERIFY(form_->TitleEdit->isEnabled());
+
+    form_->TitleEdit->setFocus();
+    QTest::keyClicks(form_->TitleEdit, QStringLiteral("Classici"));
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    QVERIFY(!form_->TitleEdit->isEnabled());
+    QCOMPARE(form_->TitleEdit->text(), QStringLiteral("Classici"));
+
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    QVERIFY(form_->TitleEdit->isEnabled());
+    QCOMPARE(form_->TitleEdit->text(), QStringLiteral("Classici"));
+}
+
+void MainFormTest::spaceOnCheckBoxRunsItsHandler()
+{
+    form_->TitleCheckBox->setFocus();
+    QTest::keyClick(form_->TitleCheckBox, Qt::Key_Space);
+    QVERIFY(form_->TitleCheckBox->isChecked());
+    QVERIFY(form_->TitleEdit->isEnabled());
+    QTest::keyClick(form_->TitleCheckBox, Qt::Key_Space);
+    QVERIFY(!form_->TitleEdit->isEnabled());
+}
+
+void MainFormTest::titleTakesSixtyCharacters_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("length");
+
+    const QString seventy = QString(70, QLatin1Char('x'));
+    QTest::newRow("typed") << false << QString() << seventy << 60;
+    QTest::newRow("pasted") << true << QString() << seventy << 60;
+    QTest::newRow("pasted after typing") << true << QString(50, QLatin1Char('a')) << seventy << 60;
+    QTest::newRow("typed accented letters") << false << QString() << QString(65, QChar(0x00E8)) << 60;
+    QTest::newRow("exactly sixty pasted") << true << QString() << QString(60, QLatin1Char('y')) << 60;
+}
+
+void MainFormTest::titleTakesSixtyCharacters()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(int, length);
+
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    form_->TitleEdit->setFocus();
+    type(form_->TitleEdit, before);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keySequence(form_->TitleEdit, QKeySequence::Paste);
+    } else {
+        type(form_->TitleEdit, input);
+    }
+    QCOMPARE(form_->TitleEdit->text().size(), length);
+    QCOMPARE(form_->TitleEdit->text(), (before + input).left(length));
+}
+
+void MainFormTest::tabCyclesThroughTheFields_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("visited");
+
+    QTest::newRow("Tab, title off") << false << Qt::KeyboardModifiers()
+                                    << QStringList{"TitleCheckBox", "DirEdit", "TitleCheckBox"};
+    QTest::newRow("Tab, title on") << true << Qt::KeyboardModifiers()
+                                   << QStringList{"TitleEdit", "TitleCheckBox", "DirEdit", "TitleEdit"};
+    QTest::newRow("Shift+Tab, title on") << true << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                         << QStringList{"TitleCheckBox", "TitleEdit", "DirEdit"};
+}
+
+void MainFormTest::tabCyclesThroughTheFields()
+{
+    QFETCH(bool, checked);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, visited);
+
+    form_->TitleCheckBox->setChecked(checked);
+    form_->DirEdit->setFocus();
+    QCOMPARE(focused(), form_->DirEdit);
+    for (const QString& name : visited) {
+        QTest::keyClick(focused(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        QCOMPARE(focused()->objectName(), name);
+    }
+}
+
+void MainFormTest::enterAndEscPressNoButton()
+{
+    QSignalSpy esci(form_->SpeedButtonEsci, &QAbstractButton::clicked);
+    QSignalSpy esegui(form_->SpeedButton2, &QAbstractButton::clicked);
+    for (QWidget* control : {static_cast<QWidget*>(form_->DirEdit), static_cast<QWidget*>(form_->TitleCheckBox)}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QTest::keyClick(control, Qt::Key_Escape);
+    }
+    QCOMPARE(esci.count(), 0);
+    QCOMPARE(esegui.count(), 0);
+    QVERIFY(form_->isVisible());
+}
+
+void MainFormTest::accessKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("outcome"); // "ends", "about", "typed" or "nothing"
+
+    const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+    const auto none = Qt::KeyboardModifiers();
+    QTest::newRow("Alt+E in the destination ends, not executes") << "DirEdit" << int(Qt::Key_E) << alt << "ends";
+    QTest::newRow("Alt+Shift+E ends") << "DirEdit" << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier)
+                                      << "ends";
+    QTest::newRow("Alt+E on the check box ends") << "TitleCheckBox" << int(Qt::Key_E) << alt << "ends";
+    QTest::newRow("Alt+A opens About") << "DirEdit" << int(Qt::Key_A) << alt << "about";
+    QTest::newRow("E alone on the check box ends") << "TitleCheckBox" << int(Qt::Key_E) << none << "ends";
+    QTest::newRow("A alone on the check box opens About") << "TitleCheckBox" << int(Qt::Key_A) << none << "about";
+    QTest::newRow("E alone in the destination is typed") << "DirEdit" << int(Qt::Key_E) << none << "typed";
+    QTest::newRow("A alone in the destination is typed") << "DirEdit" << int(Qt::Key_A) << none << "typed";
+    QTest::newRow("Alt+X reaches nothing") << "DirEdit" << int(Qt::Key_X) << alt << "nothing";
+    QTest::newRow("X alone on the check box does nothing") << "TitleCheckBox" << int(Qt::Key_X) << none << "nothing";
+}
+
+void MainFormTest::accessKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, outcome);
+
+    QSignalSpy esci(form_->SpeedButtonEsci, &QAbstractButton::clicked);
+    QSignalSpy about(form_->InfoSpeedButton, &QAbstractButton::clicked);
+    QSignalSpy esegui(form_->SpeedButton2, &QAbstractButton::clicked);
+    ModalAnswerer answerer({"<Close>"});
+
+    auto* target = form_->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+
+    QCOMPARE(esegui.count(), 0);
+    QCOMPARE(esci.count(), outcome == QLatin1String("ends") ? 1 : 0);
+    QCOMPARE(form_->isVisible(), outcome != QLatin1String("ends"));
+    QCOMPARE(about.count(), outcome == QLatin1String("about") ? 1 : 0);
+    QCOMPARE(answerer.seen().size(), std::size_t(outcome == QLatin1String("about") ? 1 : 0));
+    if (outcome == QLatin1String("about"))
+        QCOMPARE(answerer.seen().front().className, QStringLiteral("brimsel::ui::TAboutForm"));
+    const QString typed = outcome == QLatin1String("typed") ? QKeySequence(key).toString().toLower() : QString();
+    QCOMPARE(form_->DirEdit->text(), typed);
+    QVERIFY(!form_->TitleCheckBox->isChecked());
+}
+
+void MainFormTest::aboutOpensAFreshDialogEachTime()
+{
+    QList<QPointer<QWidget>> shown;
+    const auto remember = [&shown](QWidget& modal) {
+        shown.push_back(&modal);
+        modal.close();
+    };
+    ModalAnswerer answerer({ModalAnswerer::Action(remember), ModalAnswerer::Action(remember)});
+    QTest::mouseClick(form_->InfoSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(form_->InfoSpeedButton, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(shown.size(), 2);
+    // Each was destroyed as soon as its modal loop returned.
+    QVERIFY(!shown[0]);
+    QVERIFY(!shown[1]);
+    QCOMPARE(answerer.seen()[0].className, QStringLiteral("brimsel::ui::TAboutForm"));
+}
+
+void MainFormTest::accessKeyOfACaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("first letter") << "&Esci" << "E";
+    QTest::newRow("inside") << "Ab&out" << "o";
+    QTest::newRow("no marker") << "Titolo della compilation MP3" << "";
+    QTest::newRow("doubled marker is a plain &") << "R&&B" << "";
+    QTest::newRow("key after a doubled marker") << "R&&B &Jazz" << "J";
+    QTest::newRow("marker at the end") << "Fine&" << "";
+    QTest::newRow("only the first marker counts") << "&Uno &Due" << "U";
+}
+
+void MainFormTest::accessKeyOfACaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+    const QChar found = brimsel::ui::accessKeyOf(caption);
+    QCOMPARE(found.isNull() ? QString() : QString(found), key);
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

@@ -1,0 +1,77 @@
+// The standard error report: an error that escapes a handler ends that handler, is shown under
+// the application title with its added full stop, and the program carries on.
+#include "ModalAnswerer.h"
+#include "ui/IoFailure.h"
+#include "ui/StandardErrorReport.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using brimsel::test::ModalAnswerer;
+
+class StandardErrorReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void escapedErrorIsReported_data();
+    void escapedErrorIsReported();
+};
+
+void StandardErrorReportTest::initTestCase()
+{
+    brimsel::ui::setApplicationTitle(QStringLiteral("Brimsel v1.0"));
+}
+
+void StandardErrorReportTest::cleanup()
+{
+    brimsel::test::closeLeftoverModals();
+}
+
+void StandardErrorReportTest::escapedErrorIsReported_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("I/O error: a full stop is added") << 101 << "" << "Disk full.";
+    QTest::newRow("numbered I/O error") << 21 << "" << "I/O error 21.";
+    QTest::newRow("ends in a full stop already") << 0 << "Fine." << "Fine.";
+    QTest::newRow("ends below the full stop") << 0 << "Attenzione!" << "Attenzione!";
+    QTest::newRow("ends in a slash") << 0 << "a/b/" << "a/b/.";
+    QTest::newRow("empty message") << 0 << "" << "";
+}
+
+void StandardErrorReportTest::escapedErrorIsReported()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    ModalAnswerer answerer({"OK"});
+    brimsel::ui::runHandler([&] {
+        if (code != 0)
+            throw brimsel::ui::IoFailure(brimsel::platform::IoError::fromCode(code));
+        throw std::runtime_error(message.toStdString());
+    });
+
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    const brimsel::test::SeenModal& report = answerer.seen()[0];
+    QCOMPARE(report.caption, QStringLiteral("Brimsel v1.0"));
+    QCOMPARE(report.text, shown);
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.buttons, QStringList{"OK"});
+    QVERIFY(report.offsetFromScreenCentre.manhattanLength() <= 2);
+
+    // The program goes on: the next handler runs as usual.
+    bool ran = false;
+    brimsel::ui::runHandler([&] { ran = true; });
+    QVERIFY(ran);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+}
+
+QTEST_MAIN(StandardErrorReportTest)
+#include "StandardErrorReportTest.moc"
