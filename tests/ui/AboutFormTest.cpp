@@ -1,6 +1,7 @@
 // Pointer events go through the window system layer, as a real pointer's do.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ModalAnswerer.h"
 #include "controls/HyperLabel.h"
 #include "ui/AboutForm.h"
 
@@ -11,11 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 using brimsel::controls::THyperLabel;
+using brimsel::test::ModalAnswerer;
 using brimsel::ui::TAboutForm;
 
 namespace {
@@ -25,16 +26,17 @@ constexpr int StillOpen = -1;
 
 const QColor Navy(0, 0, 128);
 
-// Shows `dialog` modally, runs `action` once the dialog is up and, should the action leave it
-// open, ends it with StillOpen so that no test can hang on it. Returns the modal result.
+// Shows `dialog` modally and runs `action` on it once it is up and active. Should the action
+// leave it open, the dialog is ended with StillOpen, so that no test can hang on it. Returns
+// the modal result.
 int execWith(QDialog& dialog, const std::function<void(QDialog&)>& action)
 {
-    QTimer::singleShot(0, &dialog, [&dialog, action] {
-        if (QTest::qWaitForWindowActive(&dialog))
+    const ModalAnswerer answerer({ModalAnswerer::Action([&dialog, &action](QWidget& modal) {
+        if (&modal == &dialog && QTest::qWaitForWindowActive(&dialog))
             action(dialog);
-        if (dialog.isVisible())
-            dialog.done(StillOpen);
-    });
+        if (modal.isVisible())
+            static_cast<QDialog&>(modal).done(StillOpen);
+    })});
     return dialog.exec();
 }
 
@@ -78,8 +80,7 @@ private slots:
 void AboutFormTest::cleanup()
 {
     // A failed check must not leave a modal dialog behind for the next test.
-    while (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
+    brimsel::test::closeLeftoverModals();
 }
 
 void AboutFormTest::window()
