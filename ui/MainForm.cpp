@@ -5,6 +5,7 @@
 #include "FormFont.h"
 #include "FormFrontEnd.h"
 #include "IoFailure.h"
+#include "ModalRun.h"
 #include "Pictures.h"
 #include "Place.h"
 #include "ScreenCentre.h"
@@ -32,7 +33,7 @@ template <class Dialog>
 void showFreshDialog(QWidget* owner)
 {
     const auto dialog = std::make_unique<Dialog>(owner);
-    dialog->exec();
+    runModal(*dialog);
 }
 
 } // namespace
@@ -116,6 +117,9 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!centred_) {
         centreOnScreen(*this);
         centred_ = true;
+        // A desktop without a window manager activates nothing; without this, the window's
+        // access keys would not work there.
+        activateWindow();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "MessageDialog.h"
 
+#include "ModalRun.h"
 #include "ScreenCentre.h"
 
 #include <QPushButton>
@@ -51,7 +52,7 @@ MessageAnswer showMessageDialog(QWidget* owner, const QString& text, MessageKind
     box.setText(text);
     if (buttons == MessageButtons::Ok) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
+        runModal(box);
         return MessageAnswer::Ok;
     }
     QPushButton* const yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
@@ -59,7 +60,7 @@ MessageAnswer showMessageDialog(QWidget* owner, const QString& text, MessageKind
     box.setDefaultButton(yes);
     // Esc and the close box choose this button.
     box.setEscapeButton(no);
-    box.exec();
+    runModal(box);
     return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 

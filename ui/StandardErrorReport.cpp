@@ -1,6 +1,7 @@
 #include "StandardErrorReport.h"
 
 #include "MessageDialog.h"
+#include "ModalRun.h"
 #include "index/ErrorReport.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ void showStandardErrorReport(const QString& message)
     box.setIcon(QMessageBox::Critical);
     box.setText(QString::fromStdString(text));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    runModal(box);
 }
 
 void runHandler(const std::function<void()>& handler)
