@@ -3,7 +3,11 @@
 
 #include "ModalAnswerer.h"
 #include "controls/HyperLabel.h"
+#include "platform/AnsiCodec.h"
+#include "platform/FakeFileSystem.h"
 #include "ui/AboutForm.h"
+#include "ui/MainForm.h"
+#include "ui/SpeedButton.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -18,6 +22,7 @@
 using brimsel::controls::THyperLabel;
 using brimsel::test::ModalAnswerer;
 using brimsel::ui::TAboutForm;
+using brimsel::ui::TMainForm;
 
 namespace {
 
@@ -74,7 +79,7 @@ private slots:
     void focusOnOk();
     void centredWhenShown();
     void linkOpensAndDialogStays();
-    void eachDialogStartsWithRestingLinks();
+    void eachShowingStartsWithRestingLinks();
 };
 
 void AboutFormTest::cleanup()
@@ -358,33 +363,52 @@ void AboutFormTest::linkOpensAndDialogStays()
     QCOMPARE(ended, int(QDialog::Accepted));
 }
 
-void AboutFormTest::eachDialogStartsWithRestingLinks()
+void AboutFormTest::eachShowingStartsWithRestingLinks()
 {
     const THyperLabel::ScopedLinkOpener opener([](const QString&) {});
-    // The first dialog goes while a button is held on the mail link, which shows red then.
-    QColor mailAtEnd;
-    {
-        TAboutForm first;
-        execWith(first, [&](QDialog& dialog) {
+    brimsel::platform::FakeFileSystem fileSystem;
+    const brimsel::platform::AnsiCodec codec;
+    TMainForm mainForm(fileSystem, codec);
+    mainForm.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainForm));
+
+    // The first dialog goes while a button is held on the mail link, which shows red then; the
+    // next one, opened with Alt+A, must show both links at rest again.
+    QList<QColor> firstAtEnd;
+    QList<QColor> secondAtStart;
+    const auto linkColours = [](const QWidget& dialog) {
+        return QList<QColor>{child<THyperLabel>(dialog, "HyperLabel1")->fontColour(),
+                             child<THyperLabel>(dialog, "HyperLabel2")->fontColour()};
+    };
+    QList<QWidget*> owners;
+    bool firstActive = false;
+    const ModalAnswerer answerer({
+        ModalAnswerer::Action([&](QWidget& dialog) {
+            owners << dialog.parentWidget();
+            firstActive = QTest::qWaitForWindowActive(&dialog);
             QWindow* window = dialog.windowHandle();
             const QPoint mail = centreInWindow(*child<THyperLabel>(dialog, "HyperLabel1"));
             QTest::mouseMove(window, QPoint(1, 1));
             QTest::mouseMove(window, mail);
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, mail);
-            mailAtEnd = child<THyperLabel>(dialog, "HyperLabel1")->fontColour();
-            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
-        });
-        QTest::mouseRelease(first.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-    }
-    QCOMPARE(mailAtEnd, QColor(255, 0, 0));
-
-    TAboutForm second;
-    QList<QColor> atStart;
-    execWith(second, [&](QDialog& dialog) {
-        atStart = {child<THyperLabel>(dialog, "HyperLabel1")->fontColour(),
-                   child<THyperLabel>(dialog, "HyperLabel2")->fontColour()};
+            firstAtEnd = linkColours(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }),
+        ModalAnswerer::Action([&](QWidget& dialog) {
+            owners << dialog.parentWidget();
+            secondAtStart = linkColours(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }),
     });
-    QCOMPARE(atStart, (QList<QColor>{Navy, Navy}));
+    QTest::mouseClick(mainForm.InfoSpeedButton, Qt::LeftButton);
+    QTest::mouseRelease(mainForm.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::keyClick(&mainForm, Qt::Key_A, Qt::AltModifier);
+
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QVERIFY(firstActive);
+    QCOMPARE(owners, (QList<QWidget*>{&mainForm, &mainForm}));
+    QCOMPARE(firstAtEnd, (QList<QColor>{QColor(255, 0, 0), Navy}));
+    QCOMPARE(secondAtStart, (QList<QColor>{Navy, Navy}));
 }
 
 QTEST_MAIN(AboutFormTest)
