@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds brimsel-index, makes a small sample collection in a
-# temporary folder, builds its ALBUMS.INF and prints it.
+# Installs what is missing, builds the window program brimsel and starts it inside a small
+# sample collection made in a temporary folder (its folder dialog opens there). Without a
+# display it says what to do instead, and shows the same work with the command line
+# brimsel-index.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh core
+bash tools/install-deps.sh core gui
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF
-cmake --build build/release --target brimsel-index
+cmake --build build/release --target brimsel brimsel-index
+root="$PWD"
 
 sample="$(mktemp -d)"
 trap 'rm -rf "$sample"' EXIT
@@ -14,6 +17,22 @@ mkdir -p "$sample/Musica/Verdi - Aida"/{CD1,CD2,CD3} \
          "$sample/Musica/Mina - Studio Uno"/{cd1,Cd2} \
          "$sample/Musica/Èlite Jazz Band/CD1" \
          "$sample/Musica/.cache"
-echo "Raccolta di esempio in $sample/Musica"
-build/release/cli/brimsel-index --title "Classici italiani" "$sample/Musica"
-build/release/cli/brimsel-index --list "$sample/Musica/ALBUMS.INF"
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    cat >&2 <<'TEXT'
+No display here: brimsel is a window and needs a desktop to show on.
+  - On a Linux desktop, run this command from a terminal there.
+  - Over SSH, connect with "ssh -X" (X forwarding) and run it again.
+  - With no screen at all, "xvfb-run -a build/release/app/brimsel" starts it on a virtual
+    one that nobody sees; "bash tools/screenshots.sh" photographs its windows into docs/.
+The command line needs no display; here it builds the sample collection's index:
+TEXT
+    echo "Raccolta di esempio in $sample/Musica"
+    build/release/cli/brimsel-index --title "Classici italiani" "$sample/Musica"
+    build/release/cli/brimsel-index --list "$sample/Musica/ALBUMS.INF"
+    exit 0
+fi
+
+echo "Raccolta di esempio in $sample/Musica (rimossa alla chiusura di brimsel)"
+cd "$sample/Musica"
+"$root/build/release/app/brimsel"
