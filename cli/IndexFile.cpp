@@ -6,14 +6,33 @@
 #include <fstream>
 #include <iterator>
 
+#ifdef _WIN32
+#include "platform/Win32Text.h"
+#endif
+
 namespace brimsel::cli {
+namespace {
+
+// The program's paths are UTF-8. Windows takes them wide: as a narrow string it would read
+// the path in the ANSI code page and miss every name that the code page lacks.
+std::filesystem::path systemPath(const std::string& path)
+{
+#ifdef _WIN32
+    return platform::wideName(path);
+#else
+    return path;
+#endif
+}
+
+} // namespace
 
 IndexFile readIndexFile(const std::string& path)
 {
     IndexFile file;
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream stream(path, std::ios::binary);
+    const std::filesystem::path name = systemPath(path);
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    std::ifstream stream(name, std::ios::binary);
     if (error || !stream)
         return file;
     file.readable = true;
