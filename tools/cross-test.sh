@@ -136,8 +136,8 @@ check "that index holds the root's album" 'status_is 0 && grep -qx " 2  Album" "
 mkdir -p "$scratch/Raccolta ř/Album ř/CD1"
 run "$(winpath "$scratch/Raccolta ř")"
 check "a destination outside the code page is found" 'status_is 0 && [[ -f "$scratch/Raccolta ř/ALBUMS.INF" ]]'
-"$native" --list "$scratch/Raccolta ř/ALBUMS.INF" >"$out"
-check "its album is stored with \"?\" for \"ř\"" 'grep -qx " 1  Album ?" "$out"'
+run --list "$(winpath "$scratch/Raccolta ř/ALBUMS.INF")"
+check "its album is stored with \"?\" for \"ř\"" 'status_is 0 && grep -qx " 1  Album ?" "$out"'
 
 # A write that comes up short (the file size limit stands in for a full disk): the standard
 # error report with its full stop, and no file left.
