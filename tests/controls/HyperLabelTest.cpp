@@ -77,6 +77,10 @@ private slots:
     void releaseStillReachesQLabelHandling();
 
 private:
+    using Step = void (HyperLabelTest::*)(const QString& step);
+    // Runs the space-separated `steps` with `apply` and checks the colour shown after each
+    // against the space-separated `colours`.
+    void runSteps(const QString& steps, const QString& colours, Step apply);
     // Runs one step of a handler sequence on `label_`.
     void applyHandlerStep(const QString& step);
     // Runs one step of a pointer path on the shown `host_`.
@@ -166,6 +170,19 @@ void HyperLabelTest::properties()
     QCOMPARE(label_->property("URL").toString(), QStringLiteral("http://www.example.org/"));
     // Nothing shows until the next entry, press or release.
     QCOMPARE(label_->fontColour(), namedColour("navy"));
+}
+
+void HyperLabelTest::runSteps(const QString& steps, const QString& colours, Step apply)
+{
+    const QStringList stepList = steps.split(' ');
+    const QStringList expected = colours.split(' ');
+    QCOMPARE(stepList.size(), expected.size());
+    for (int i = 0; i < stepList.size(); ++i) {
+        (this->*apply)(stepList[i]);
+        const QString shown = colourName(label_->fontColour());
+        QVERIFY2(shown == expected[i],
+                 qPrintable(QString("after step %1 (%2): %3").arg(i + 1).arg(stepList[i], shown)));
+    }
 }
 
 void HyperLabelTest::applyHandlerStep(const QString& step)
@@ -292,15 +309,9 @@ void HyperLabelTest::handlerSequences()
     QFETCH(int, opened);
 
     label_->setUrl(url);
-    const QStringList stepList = steps.split(' ');
-    const QStringList expected = colours.split(' ');
-    QCOMPARE(stepList.size(), expected.size());
-    for (int i = 0; i < stepList.size(); ++i) {
-        applyHandlerStep(stepList[i]);
-        QVERIFY2(colourName(label_->fontColour()) == expected[i],
-                 qPrintable(QString("after step %1 (%2): %3").arg(i + 1).arg(stepList[i],
-                                                                           colourName(label_->fontColour()))));
-    }
+    runSteps(steps, colours, &HyperLabelTest::applyHandlerStep);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(opened_, QStringList(QList<QString>(opened, url)));
 }
 
@@ -371,15 +382,9 @@ void HyperLabelTest::pointerPaths()
     QTest::mouseMove(host_->windowHandle(), outside());
     QCOMPARE(label_->fontColour(), namedColour("navy"));
 
-    const QStringList stepList = steps.split(' ');
-    const QStringList expected = colours.split(' ');
-    QCOMPARE(stepList.size(), expected.size());
-    for (int i = 0; i < stepList.size(); ++i) {
-        applyPointerStep(stepList[i]);
-        QVERIFY2(colourName(label_->fontColour()) == expected[i],
-                 qPrintable(QString("after step %1 (%2): %3").arg(i + 1).arg(stepList[i],
-                                                                           colourName(label_->fontColour()))));
-    }
+    runSteps(steps, colours, &HyperLabelTest::applyPointerStep);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(opened_, QStringList(QList<QString>(opened, Link)));
 }
 

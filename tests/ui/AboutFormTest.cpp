@@ -102,6 +102,10 @@ void AboutFormTest::window()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    QCOMPARE(child<QPushButton>(form, "ButtonOk")->text(), QStringLiteral("&Ok"));
+    QVERIFY(child<QPushButton>(form, "ButtonOk")->isDefault());
+    QVERIFY(!child<QLabel>(form, "Label5")->text().isEmpty());
 }
 
 void AboutFormTest::controls_data()
@@ -175,9 +179,6 @@ void AboutFormTest::texts()
     const auto* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-
-    QVERIFY(!child<QLabel>(form, "Label5")->text().isEmpty());
-    QCOMPARE(child<QPushButton>(form, "ButtonOk")->text(), QStringLiteral("&Ok"));
 }
 
 void AboutFormTest::labelsShowTheirWholeText()
