@@ -13,7 +13,11 @@ cmake --build "$build" --target brimsel -j 2
 program="$PWD/$build/app/brimsel"
 mkdir -p docs
 
-work=$(mktemp -d -t brimsel-screenshots.XXXXXX)
+# The script's own scratch folder, under a fixed name so that the path shown in the pictures
+# stays the same from one run to the next.
+work="${TMPDIR:-/tmp}/brimsel-screenshots"
+rm -rf "$work"
+mkdir -p "$work"
 pids=()
 finish() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
