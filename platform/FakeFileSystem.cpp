@@ -1,6 +1,5 @@
 #include "FakeFileSystem.h"
 
-#include <cerrno>
 #include <stdexcept>
 
 namespace brimsel::platform {
@@ -88,7 +87,7 @@ ListingStart FakeFileSystem::list(std::string_view folder, AttributeSet requeste
         return ListingStart{nullptr, failure->second};
     const auto names = children_.find(folder);
     if (names == children_.end())
-        return ListingStart{nullptr, find(folder) ? ENOTDIR : ENOENT};
+        return ListingStart{nullptr, find(folder) ? NotAFolder : PathNotFound};
 
     std::vector<DirEntry> delivered;
     auto offer = [&](const std::string& name, AttributeSet attributes) {

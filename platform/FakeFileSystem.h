@@ -11,15 +11,20 @@ namespace brimsel::platform {
 /// An in-memory file layer for the cases that real folders cannot show on a test machine:
 /// attribute bits that POSIX has no notion of, folders that cannot be listed although the
 /// tests run as root, a chosen amount of free space, and writes that fail.
-/// Paths use "/" and are absolute; "/" itself always exists.
+/// Paths use "/" and are absolute; "/" itself always exists. Like its attributes, its error
+/// numbers are Windows system error codes.
 class FakeFileSystem final : public FileSystem {
 public:
+    static constexpr int PathNotFound = 3;  ///< ERROR_PATH_NOT_FOUND
+    static constexpr int AccessDenied = 5;  ///< ERROR_ACCESS_DENIED
+    static constexpr int NotAFolder = 267;  ///< ERROR_DIRECTORY
+
     FakeFileSystem();
 
     /// Adds an entry to its parent folder, which must exist; a folder's listing starts empty.
     void add(const std::string& path, AttributeSet attributes, std::string contents = {});
     void addFolder(const std::string& path) { add(path, Attribute::Directory); }
-    /// Listing `path` fails with the system error number `error`.
+    /// Listing `path` fails with the Windows system error code `error`.
     void makeUnlistable(const std::string& path, int error) { unlistable_[path] = error; }
     void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
     /// The next writeFile returns `result` and changes nothing.

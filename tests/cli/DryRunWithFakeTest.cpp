@@ -5,7 +5,6 @@
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -38,15 +37,15 @@ TEST_F(DryRunWithFakeTest, TellsWhichFoldersCouldNotBeListed)
 {
     fs.addFolder("/m/Chiuso");
     fs.addFolder("/m/Chiuso/CD1");
-    fs.makeUnlistable("/m/Chiuso", EACCES);
+    fs.makeUnlistable("/m/Chiuso", platform::FakeFileSystem::AccessDenied);
     EXPECT_EQ(dryRun(), ExitCode::Written);
     EXPECT_NE(out.str().find(" 0  Chiuso\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("Cartella illeggibile, 0 CD: \"Chiuso\" (I/O error 13)\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Cartella illeggibile, 0 CD: \"Chiuso\" (File access denied)\n"), std::string::npos) << out.str();
 
-    fs.makeUnlistable("/m", EACCES);
+    fs.makeUnlistable("/m", platform::FakeFileSystem::AccessDenied);
     out.str("");
     EXPECT_EQ(dryRun(), ExitCode::Written);
-    EXPECT_NE(out.str().find("Directory illeggibile, nessun album (I/O error 13)\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Directory illeggibile, nessun album (File access denied)\n"), std::string::npos) << out.str();
 }
 
 } // namespace

@@ -167,10 +167,10 @@ TEST_F(ScanTest, FoldersThatCannotBeListed)
     fake.addFolder("/m");
     fake.addFolder("/m/Chiuso");
     fake.addFolder("/m/Chiuso/CD1");
-    fake.makeUnlistable("/m/Chiuso", EACCES);
+    fake.makeUnlistable("/m/Chiuso", platform::FakeFileSystem::AccessDenied);
     EXPECT_EQ(scan(fake, "/m"), "Chiuso:0") << "an album that cannot be listed still counts, with 0 discs";
 
-    fake.makeUnlistable("/m", EACCES);
+    fake.makeUnlistable("/m", platform::FakeFileSystem::AccessDenied);
     EXPECT_EQ(scan(fake, "/m"), "");
     EXPECT_EQ(table.albumCount(), 1);
 }
