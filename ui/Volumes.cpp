@@ -111,6 +111,14 @@ std::vector<Volume> mountedVolumes()
         else
             volumes.push_back(*volume);
     }
+#ifndef _WIN32
+    // The folder list starts from "/", so the selector always offers it, even where "/" is no
+    // mount point of this process's view (a chroot, say) and so is missing from the list.
+    const bool hasRoot = std::any_of(volumes.begin(), volumes.end(),
+                                     [](const Volume& known) { return known.root == QLatin1String("/"); });
+    if (!hasRoot)
+        volumes.insert(volumes.begin(), Volume{QStringLiteral("/"), QString(), VolumeKind::Fixed});
+#endif
     return volumes;
 }
 
