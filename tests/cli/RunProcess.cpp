@@ -2,7 +2,6 @@
 
 #include "TempDir.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -59,12 +58,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
             _exit(126);
-        if (options.fileSizeLimit != RLIM_INFINITY) {
-            // Past the limit a write comes up short instead of killing the process.
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        if (options.fileSizeLimit != RLIM_INFINITY)
+            limitFileSize(options.fileSizeLimit);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -8,7 +8,6 @@
 #include "platform/FakeFileSystem.h"
 #include "platform/PosixFileSystem.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -262,9 +261,7 @@ int withFileSizeLimit(rlim_t limit, const std::function<int()>& body)
 {
     const pid_t child = fork();
     if (child == 0) {
-        const rlimit small{limit, limit};
-        signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
+        test::limitFileSize(limit);
         _exit(body());
     }
     int status = 0;

@@ -1,6 +1,7 @@
 #include "TempDir.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,13 @@ std::string TempDir::write(std::string_view relative, std::string_view contents,
     std::ofstream(path, std::ios::binary) << contents;
     chmod(path.c_str(), mode);
     return path;
+}
+
+void limitFileSize(rlim_t bytes)
+{
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 std::string readFile(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/types.h>
 
 namespace brimsel::test {
@@ -27,6 +28,10 @@ public:
 private:
     std::string path_;
 };
+
+/// Files of this process may not grow past `bytes` from now on, as on a full disk: a write
+/// that reaches the limit comes up short instead of killing the process. For a child process.
+void limitFileSize(rlim_t bytes);
 
 /// The whole contents of a file; empty when it cannot be read.
 std::string readFile(const std::string& path);
