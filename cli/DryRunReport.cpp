@@ -21,11 +21,17 @@ namespace {
 // The folder names behind each stored name, in the order found.
 using FoldersByStoredName = std::map<std::string, std::deque<std::string>>;
 
+// The name that the record of album folder `folder` holds.
+std::string storedName(const std::string& folder, const platform::AnsiCodec& codec)
+{
+    return codec.toAnsi(folder).substr(0, TAlbumRecord::NameCapacity);
+}
+
 FoldersByStoredName foldersByStoredName(const ScanReport& report, const platform::AnsiCodec& codec)
 {
     FoldersByStoredName folders;
     for (const std::string& folder : report.albumFolders())
-        folders[codec.toAnsi(folder).substr(0, TAlbumRecord::NameCapacity)].push_back(folder);
+        folders[storedName(folder, codec)].push_back(folder);
     return folders;
 }
 
@@ -74,7 +80,7 @@ void printWouldNotFit(std::ostream& out, const ScanReport& report, const platfor
 {
     std::vector<std::pair<std::string, std::string>> albums; // stored name, folder
     for (const std::string& folder : report.albumFolders())
-        albums.emplace_back(codec.toAnsi(folder).substr(0, TAlbumRecord::NameCapacity), folder);
+        albums.emplace_back(storedName(folder, codec), folder);
     std::stable_sort(albums.begin(), albums.end(),
                      [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
     out << texts::WouldNotFit << '\n';
