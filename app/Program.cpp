@@ -17,7 +17,7 @@ QIcon programIcon()
     return QIcon(QPixmap::fromImage(QImage(MainIcon_xpm)));
 }
 
-Program::Program()
+Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
 {
     ui::setApplicationTitle(QString::fromLatin1(ApplicationTitle));
     // Ties the windows to the installed desktop entry (on Wayland it is the application's id).
@@ -26,7 +26,7 @@ Program::Program()
 
     mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_);
     aboutForm_ = std::make_unique<ui::TAboutForm>();
-    selectDirForm_ = std::make_unique<ui::TSelectDirForm>();
+    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(fileSystem_);
 }
 
 Program::~Program()

@@ -27,7 +27,8 @@ QIcon programIcon();
 /// folder dialog still hands its folder to the main window on the way out.
 class Program {
 public:
-    Program();
+    /// `codec` converts names and the title to the index's code page.
+    explicit Program(platform::AnsiCodec codec);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

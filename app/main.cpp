@@ -1,10 +1,20 @@
 #include "Program.h"
 
+#include "ui/StandardErrorReport.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    brimsel::app::Program program;
+    std::string error;
+    std::optional<brimsel::platform::AnsiCodec> codec = brimsel::platform::AnsiCodec::open(error);
+    if (!codec) {
+        // Without the conversion no name could be stored right: say why and end here.
+        brimsel::ui::setApplicationTitle(QString::fromLatin1(brimsel::app::ApplicationTitle));
+        brimsel::ui::showStandardErrorReport(QString::fromStdString(error));
+        return 1;
+    }
+    brimsel::app::Program program(std::move(*codec));
     return program.run();
 }

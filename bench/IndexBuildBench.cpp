@@ -37,28 +37,27 @@ private:
 
 class AlwaysYes final : public brimsel::CommandFrontEnd {
 public:
-    explicit AlwaysYes(std::string destination) : destination_(std::move(destination)) {}
-    std::string destination() const override { return destination_; }
-    bool hasTitle() const override { return true; }
-    std::string title() const override { return "Raccolta"; }
     brimsel::MessageAnswer showMessage(std::string_view, brimsel::MessageKind, brimsel::MessageButtons buttons) override
     {
         return buttons == brimsel::MessageButtons::YesNo ? brimsel::MessageAnswer::Yes : brimsel::MessageAnswer::Ok;
     }
-
-private:
-    std::string destination_;
 };
 
 void BM_BuildIndex(benchmark::State& state)
 {
     const Collection collection;
     brimsel::platform::NativeFileSystem fs;
-    const brimsel::platform::AnsiCodec codec;
-    brimsel::IndexBuildCommand command(fs, codec);
-    AlwaysYes frontEnd(collection.path());
+    std::string error;
+    const std::optional<brimsel::platform::AnsiCodec> codec = brimsel::platform::AnsiCodec::open(error);
+    if (!codec) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    brimsel::IndexBuildCommand command(fs, *codec);
+    const brimsel::BuildRequest request{collection.path(), true, "Raccolta"};
+    AlwaysYes frontEnd;
     for (auto _ : state) {
-        const brimsel::BuildResult result = command.run(frontEnd);
+        const brimsel::BuildResult result = command.run(request, frontEnd);
         if (result.outcome != brimsel::BuildOutcome::Written)
             state.SkipWithError("the build did not write the index");
     }

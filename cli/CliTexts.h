@@ -49,6 +49,9 @@ constexpr std::string_view NoDirectory = "manca la DIRECTORY";
 constexpr std::string_view ListTakesOneFile = "--list vuole un solo FILE e nessun'altra opzione";
 constexpr std::string_view DryRunAsksNothing = "--dry-run non chiede nulla: --yes e --no non servono";
 
+// Start-up fails when the system cannot convert names to the index's code page.
+constexpr std::string_view NoConversion = "impossibile convertire i nomi nella codifica di ALBUMS.INF: ";
+
 // The answer prompt after the replace question: Enter alone takes the default, Yes.
 constexpr std::string_view AnswerPrompt = "[Y/n] ";
 

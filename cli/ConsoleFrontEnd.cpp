@@ -1,6 +1,8 @@
 #include "ConsoleFrontEnd.h"
 
+#include "ChangeLine.h"
 #include "CliTexts.h"
+#include "index/IndexFileReader.h"
 
 #include <algorithm>
 #include <istream>
@@ -36,20 +38,27 @@ MessageAnswer readYesNo(std::istream& in, std::ostream& err)
     }
 }
 
-ConsoleFrontEnd::ConsoleFrontEnd(const Options& options, std::istream& in, std::ostream& out, std::ostream& err)
-    : options_(options), in_(in), out_(out), err_(err)
+ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, const platform::FileSystem& fs, std::istream& in,
+                                 std::ostream& out, std::ostream& err)
+    : replace_(replace), fs_(fs), in_(in), out_(out), err_(err)
 {
+}
+
+MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
+{
+    // Tell what replacing would change, unless the answer is already known to be No.
+    if (replace_ != ReplaceAnswer::No)
+        err_ << changeLine(readIndexFile(fs_, question.indexPath), question.table) << '\n';
+    return showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
 }
 
 MessageAnswer ConsoleFrontEnd::showMessage(std::string_view text, MessageKind kind, MessageButtons buttons)
 {
-    if (buttons == MessageButtons::YesNo && beforeQuestion_)
-        beforeQuestion_();
     std::ostream& stream = kind == MessageKind::Information ? out_ : err_;
     stream << text << '\n' << std::flush;
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    switch (options_.replace) {
+    switch (replace_) {
     case ReplaceAnswer::Yes: return MessageAnswer::Yes;
     case ReplaceAnswer::No: return MessageAnswer::No;
     case ReplaceAnswer::Ask: break;

@@ -1,13 +1,13 @@
 #include "DryRunReport.h"
 
+#include "ChangeLine.h"
 #include "CliTexts.h"
-#include "IndexChange.h"
-#include "IndexFile.h"
 #include "IndexListing.h"
 #include "ScanReport.h"
+#include "index/AlbumRules.h"
 #include "index/AlbumTable.h"
-#include "index/CollectionScan.h"
 #include "index/IndexBuildCommand.h"
+#include "index/IndexFileReader.h"
 #include "platform/AnsiCodec.h"
 
 #include <algorithm>
@@ -21,27 +21,20 @@ namespace {
 // The folder names behind each stored name, in the order found.
 using FoldersByStoredName = std::map<std::string, std::deque<std::string>>;
 
-// The name that the record of album folder `folder` holds.
-std::string storedName(const std::string& folder, const platform::AnsiCodec& codec)
-{
-    return codec.toAnsi(folder).substr(0, TAlbumRecord::NameCapacity);
-}
-
 FoldersByStoredName foldersByStoredName(const ScanReport& report, const platform::AnsiCodec& codec)
 {
     FoldersByStoredName folders;
     for (const std::string& folder : report.albumFolders())
-        folders[storedName(folder, codec)].push_back(folder);
+        folders[storedAlbumName(codec, folder).bytes].push_back(folder);
     return folders;
 }
 
 void printMarks(std::ostream& out, const std::string& folder, const platform::AnsiCodec& codec)
 {
-    const std::string converted = codec.toAnsi(folder);
-    // The conversion adds a "?" for every character the code page lacks, and nothing else.
-    if (std::count(converted.begin(), converted.end(), '?') > std::count(folder.begin(), folder.end(), '?'))
+    const StoredName stored = storedAlbumName(codec, folder);
+    if (stored.substituted)
         out << texts::SubstitutedMark << folder << ']';
-    if (converted.size() > TAlbumRecord::NameCapacity)
+    if (stored.cut)
         out << texts::CutMark;
 }
 
@@ -80,7 +73,7 @@ void printWouldNotFit(std::ostream& out, const ScanReport& report, const platfor
 {
     std::vector<std::pair<std::string, std::string>> albums; // stored name, folder
     for (const std::string& folder : report.albumFolders())
-        albums.emplace_back(storedName(folder, codec), folder);
+        albums.emplace_back(storedAlbumName(codec, folder).bytes, folder);
     std::stable_sort(albums.begin(), albums.end(),
                      [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
     out << texts::WouldNotFit << '\n';
@@ -108,7 +101,8 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
         out << texts::WouldCreate << result.indexPath << '\n';
         return;
     }
-    out << texts::WouldReplace << result.indexPath << '\n' << changeLine(readIndexFile(result.indexPath), table) << '\n';
+    out << texts::WouldReplace << result.indexPath << '\n'
+        << changeLine(readIndexFile(fs, result.indexPath), table) << '\n';
 }
 
 } // namespace brimsel::cli

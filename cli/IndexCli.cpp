@@ -3,13 +3,12 @@
 #include "CliTexts.h"
 #include "ConsoleFrontEnd.h"
 #include "DryRunReport.h"
-#include "IndexChange.h"
-#include "IndexFile.h"
 #include "IndexListing.h"
 #include "Options.h"
 #include "ScanReport.h"
 #include "index/ErrorReport.h"
 #include "index/IndexBuildCommand.h"
+#include "index/Title.h"
 #include "platform/FileSystem.h"
 
 #include <ostream>
@@ -17,10 +16,15 @@
 namespace brimsel::cli {
 namespace {
 
-ExitCode usageError(std::ostream& err, const std::string& problem)
+ExitCode usageError(std::ostream& err, std::string_view problem)
 {
     err << texts::ProgramName << ": " << problem << '\n' << texts::HelpHint << '\n';
     return ExitCode::UsageError;
+}
+
+BuildRequest requestFor(const Options& options, const std::string& directory)
+{
+    return BuildRequest{directory, options.hasTitle, options.title};
 }
 
 // Builds the index in each directory in turn with one command, and so one album table, as
@@ -29,20 +33,14 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
 {
     if (options.replace == ReplaceAnswer::Ask && !console.interactive)
         options.replace = ReplaceAnswer::No;
-    ConsoleFrontEnd frontEnd(options, console.in, console.out, console.err);
+    ConsoleFrontEnd frontEnd(options.replace, fs, console.in, console.out, console.err);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     bool kept = false;
     for (const std::string& directory : options.directories) {
-        frontEnd.setDestination(directory);
-        // Tell what replacing would change, unless the answer is already known to be No.
-        if (options.replace != ReplaceAnswer::No)
-            frontEnd.setBeforeQuestion([&] {
-                const IndexFile existing = readIndexFile(fs.join(directory, IndexBuildCommand::IndexFileName));
-                console.err << changeLine(existing, command.table()) << '\n';
-            });
         ScanReport report;
-        const BuildResult result = command.run(frontEnd, options.verbose ? &report : nullptr);
+        const BuildResult result =
+            command.run(requestFor(options, directory), frontEnd, options.verbose ? &report : nullptr);
         switch (result.outcome) {
         case BuildOutcome::Written: break;
         case BuildOutcome::Kept: kept = true; break;
@@ -63,15 +61,14 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
 // Runs each build up to the point of writing and prints what it found; writes and asks nothing.
 ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
-    ConsoleFrontEnd frontEnd(options, console.in, console.out, console.err);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, fs, console.in, console.out, console.err);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     for (const std::string& directory : options.directories) {
         if (options.directories.size() > 1)
             console.out << texts::DirectoryHeading << directory << '\n';
-        frontEnd.setDestination(directory);
         ScanReport report;
-        const DryRunResult result = command.dryRun(frontEnd, &report);
+        const DryRunResult result = command.dryRun(requestFor(options, directory), frontEnd, &report);
         printDryRun(console.out, result, command.table(), report, fs, codec);
         failed = failed || !result.wouldWrite;
     }
@@ -95,10 +92,13 @@ ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem&
         console.out << texts::Version << '\n';
         return ExitCode::Written;
     case Action::List:
-        return listIndex(options.listFile, codec, console.out, console.err) ? ExitCode::Written : ExitCode::Failed;
+        return listIndex(fs, options.listFile, codec, console.out, console.err) ? ExitCode::Written
+                                                                                : ExitCode::Failed;
     case Action::Build:
         break;
     }
+    if (titleCharacters(codec, options.title) > MaxTitleCharacters)
+        return usageError(console.err, texts::TitleTooLong);
     if (options.dryRun)
         return dryRunAll(options, fs, codec, console);
     return buildAll(options, fs, codec, console);

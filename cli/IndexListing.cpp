@@ -1,7 +1,6 @@
 #include "IndexListing.h"
 
 #include "CliTexts.h"
-#include "IndexFile.h"
 #include "platform/AnsiCodec.h"
 
 #include <iomanip>
@@ -19,9 +18,22 @@ void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title)
     out << texts::TitleLabel << (hasTitle ? title : texts::NoTitle) << '\n';
 }
 
-bool listIndex(const std::string& path, const platform::AnsiCodec& codec, std::ostream& out, std::ostream& err)
+std::string_view defectText(IndexDefect defect)
 {
-    const IndexFile file = readIndexFile(path);
+    switch (defect) {
+    case IndexDefect::Empty: return texts::EmptyFile;
+    case IndexDefect::PartialRecord: return texts::PartialRecord;
+    case IndexDefect::TooLarge: return texts::TooLarge;
+    case IndexDefect::BadTitleCount: return texts::BadTitleCount;
+    case IndexDefect::None: break;
+    }
+    return {};
+}
+
+bool listIndex(const platform::FileSystem& fs, const std::string& path, const platform::AnsiCodec& codec,
+               std::ostream& out, std::ostream& err)
+{
+    const IndexFile file = readIndexFile(fs, path);
     if (!file.readable) {
         err << path << texts::CannotRead << '\n';
         return false;

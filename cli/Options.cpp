@@ -6,15 +6,6 @@
 
 namespace brimsel::cli {
 
-std::size_t characterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 namespace {
 
 // Takes the value of `--name VALUE` or `--name=VALUE`; false when it is missing.
@@ -112,8 +103,6 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error)
         error = texts::YesAndNo;
     else if (options.dryRun && (yes || no))
         error = texts::DryRunAsksNothing;
-    else if (characterCount(options.title) > MaxTitleCharacters)
-        error = texts::TitleTooLong;
     else if (operands.empty())
         error = texts::NoDirectory;
     options.replace = yes ? ReplaceAnswer::Yes : no ? ReplaceAnswer::No : ReplaceAnswer::Ask;

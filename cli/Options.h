@@ -21,13 +21,8 @@ struct Options {
     std::string listFile;
 };
 
-/// The options, or a usage error in `error` (without the program name).
+/// The options, or a usage error in `error` (without the program name). The title's length
+/// is checked by the caller, which knows the code page it is counted in.
 Options parseOptions(const std::vector<std::string>& args, std::string& error);
-
-/// The most characters a title may have.
-constexpr std::size_t MaxTitleCharacters = 60;
-
-/// The number of characters of UTF-8 `text`.
-std::size_t characterCount(std::string_view text);
 
 } // namespace brimsel::cli

@@ -1,7 +1,7 @@
 #include "ScanReport.h"
 
 #include "CliTexts.h"
-#include "index/CollectionScan.h"
+#include "index/AlbumRules.h"
 
 #include <regex>
 #include <set>
@@ -31,7 +31,7 @@ std::string discReason(const platform::DirEntry& entry)
     if (isDiscFolderName(entry.name)) {
         if (!(entry.attributes & Directory))
             return std::string(texts::IsAFile);
-        return entry.attributes == Directory ? std::string() : attributeReasons(entry.attributes);
+        return isDiscFolder(entry) ? std::string() : attributeReasons(entry.attributes);
     }
     std::smatch match;
     if (!(entry.attributes & Directory) || !std::regex_match(entry.name, match, discLikeName()))
@@ -49,7 +49,7 @@ std::vector<std::string> albumLines(const std::string& album, const std::vector<
         const std::string reason = discReason(entry);
         if (!reason.empty())
             lines.push_back(prefix + quoted(entry.name) + std::string(texts::NotCounted) + reason);
-        else if (entry.attributes == Directory && isDiscFolderName(entry.name))
+        else if (isDiscFolder(entry))
             counted.insert(entry.name[2] - '0');
     }
     // A disc missing below the highest one counted: CD1 and CD3 without CD2.
@@ -82,7 +82,7 @@ std::string attributeReasons(platform::AttributeSet attributes)
 
 void ScanReport::destinationEntry(const platform::DirEntry& entry)
 {
-    if (entry.attributes == Directory)
+    if (isAlbumFolder(entry))
         albumFolders_.push_back(entry.name);
     else if (entry.attributes & Directory)
         skippedFolders_.push_back(entry);

@@ -1,4 +1,5 @@
 // brimsel-index: builds ALBUMS.INF from the command line.
+#include "CliTexts.h"
 #include "IndexCli.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
@@ -15,10 +16,16 @@ namespace {
 
 int run(const std::vector<std::string>& args, bool interactive)
 {
+    namespace cli = brimsel::cli;
+    std::string error;
+    const std::optional<brimsel::platform::AnsiCodec> codec = brimsel::platform::AnsiCodec::open(error);
+    if (!codec) {
+        std::cerr << cli::texts::ProgramName << ": " << cli::texts::NoConversion << error << '\n';
+        return static_cast<int>(cli::ExitCode::Failed);
+    }
     brimsel::platform::NativeFileSystem fs;
-    const brimsel::platform::AnsiCodec codec;
-    const brimsel::cli::Console console{std::cin, std::cout, std::cerr, interactive};
-    return static_cast<int>(brimsel::cli::runIndexCli(args, fs, codec, console));
+    const cli::Console console{std::cin, std::cout, std::cerr, interactive};
+    return static_cast<int>(cli::runIndexCli(args, fs, *codec, console));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "CollectionScan.h"
 
+#include "AlbumRules.h"
 #include "ScanObserver.h"
-#include "platform/AnsiCodec.h"
 #include "platform/FileSystem.h"
 
 namespace brimsel {
@@ -9,22 +9,13 @@ namespace {
 
 using platform::Attribute::Directory;
 using platform::EntryKind;
-
-unsigned char asciiUpper(unsigned char byte)
-{
-    return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
-}
+using platform::isDotEntry;
 
 // Only an entry that can be a plain folder may count; a file or a link is ruled out before its
 // attributes are read.
 bool mayBeFolder(EntryKind kind)
 {
     return kind == EntryKind::Folder || kind == EntryKind::Unknown;
-}
-
-bool isDotEntry(std::string_view name)
-{
-    return name == "." || name == "..";
 }
 
 // What a listing is asked for. Without an observer, only entries that can count, and the
@@ -44,26 +35,6 @@ ListingRequest requestFor(const ScanObserver* observer, platform::EntrySieve cou
 
 } // namespace
 
-bool isDiscFolderName(std::string_view name)
-{
-    return name.size() == 3 && asciiUpper(static_cast<unsigned char>(name[0])) == 'C'
-        && asciiUpper(static_cast<unsigned char>(name[1])) == 'D' && name[2] >= '1' && name[2] <= '4';
-}
-
-int compareSortKeys(std::string_view first, std::string_view second)
-{
-    const std::size_t common = first.size() < second.size() ? first.size() : second.size();
-    for (std::size_t i = 0; i < common; ++i) {
-        const unsigned char a = asciiUpper(static_cast<unsigned char>(first[i]));
-        const unsigned char b = asciiUpper(static_cast<unsigned char>(second[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    if (first.size() == second.size())
-        return 0;
-    return first.size() < second.size() ? -1 : 1;
-}
-
 std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
                               std::string_view album, ScanObserver* observer)
 {
@@ -81,7 +52,7 @@ std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view d
     while (start.listing->next(entry)) {
         if (observer && !isDotEntry(entry.name))
             observer->albumEntry(album, entry);
-        if (entry.attributes == Directory && isDiscFolderName(entry.name))
+        if (isDiscFolder(entry))
             ++count;
     }
     return count;
@@ -116,7 +87,7 @@ ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec&
             continue;
         if (observer)
             observer->destinationEntry(entry);
-        if (entry.attributes != Directory)
+        if (!isAlbumFolder(entry))
             continue;
         if (table.albumCount() == AlbumTable::Slots) {
             result.overflow = true;
@@ -125,9 +96,9 @@ ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec&
                 continue;
             break;
         }
-        // The stored name is converted first and then cut to 255 bytes; the folder itself is
-        // still opened by its own name.
-        table.appendAlbum(codec.toAnsi(entry.name), CountDiscFolders(fs, destination, entry.name, observer));
+        // The record stores the converted name; the folder itself is opened by its own name.
+        table.appendAlbum(storedAlbumName(codec, entry.name).bytes,
+                          CountDiscFolders(fs, destination, entry.name, observer));
     }
     SortAlbums(table);
     return result;

@@ -19,29 +19,20 @@ struct ScanResult {
     bool overflow = false;
 };
 
-/// Appends a record to `table` for each album folder directly inside `destination` (an entry
-/// whose attribute set is exactly the directory attribute, other than "." and ".."), with its
-/// name in the index's code page and its disc folders counted, then sorts the album records.
+/// Appends a record to `table` for each album folder directly inside `destination`, with its
+/// stored name and its disc folders counted, then sorts the album records (AlbumRules.h).
 /// A destination that cannot be listed adds nothing. Record 1 is never touched. An `observer`
 /// is shown every entry on the way (see ScanObserver).
 ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec,
                       std::string_view destination, AlbumTable& table, ScanObserver* observer = nullptr);
 
-/// The number of disc folders in the album folder `album` of `destination`: entries whose
-/// attribute set is exactly the directory attribute and whose name is CD1 to CD4 in any ASCII
-/// letter case. 0 when the album folder cannot be listed.
+/// The number of disc folders in the album folder `album` of `destination`; 0 when the album
+/// folder cannot be listed.
 std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
                               std::string_view album, ScanObserver* observer = nullptr);
 
 /// Sorts records 2 to AlbumCount by name with the ASCII letters upper-cased, by exchanges:
 /// equal keys are never exchanged, and record 1 is never compared or moved.
 void SortAlbums(AlbumTable& table);
-
-/// Compares two names as the sort does: ASCII letters upper-cased, then byte by byte as
-/// unsigned values, a prefix before the longer name. Negative, zero or positive.
-int compareSortKeys(std::string_view first, std::string_view second);
-
-/// True when `name` upper-cased (ASCII only) is CD1, CD2, CD3 or CD4.
-bool isDiscFolderName(std::string_view name);
 
 } // namespace brimsel

@@ -2,22 +2,11 @@
 
 #include "CollectionScan.h"
 #include "Messages.h"
+#include "Title.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FileSystem.h"
 
 namespace brimsel {
-namespace {
-
-// A title counts only when something other than blanks and control characters is left.
-bool isBlank(std::string_view text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > ' ')
-            return false;
-    return true;
-}
-
-} // namespace
 
 IndexBuildCommand::IndexBuildCommand(platform::FileSystem& fs, const platform::AnsiCodec& codec)
     : fs_(fs), codec_(codec)
@@ -30,22 +19,21 @@ BuildResult IndexBuildCommand::refuse(CommandFrontEnd& frontEnd, std::string_vie
     return BuildResult{BuildOutcome::Refused, {}};
 }
 
-void IndexBuildCommand::storeTitle(const CommandFrontEnd& frontEnd)
+void IndexBuildCommand::storeTitle(const BuildRequest& request)
 {
-    const std::string title = frontEnd.hasTitle() ? codec_.toAnsi(frontEnd.title()) : std::string();
+    const std::string title = request.hasTitle ? codec_.toAnsi(request.title) : std::string();
     // The title is stored as typed, blanks and all, but only when it is more than blanks.
-    const bool hasTitle = !isBlank(title);
-    table_.resetToTitle(title, hasTitle);
+    table_.resetToTitle(title, !isBlankTitle(title));
 }
 
-std::optional<BuildResult> IndexBuildCommand::prepare(CommandFrontEnd& frontEnd, ScanObserver* observer,
-                                                      std::string& indexPath)
+std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& request, CommandFrontEnd& frontEnd,
+                                                      ScanObserver* observer, std::string& indexPath)
 {
-    const std::string destination = frontEnd.destination();
+    const std::string& destination = request.destination;
     if (destination.empty() || !fs_.isFolder(destination))
         return refuse(frontEnd, messages::WrongDirectory);
 
-    storeTitle(frontEnd);
+    storeTitle(request);
     if (ScanAlbums(fs_, codec_, destination, table_, observer).overflow)
         return refuse(frontEnd, messages::TooManyAlbums);
 
@@ -57,15 +45,14 @@ std::optional<BuildResult> IndexBuildCommand::prepare(CommandFrontEnd& frontEnd,
     return std::nullopt;
 }
 
-BuildResult IndexBuildCommand::run(CommandFrontEnd& frontEnd, ScanObserver* observer)
+BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer)
 {
     std::string indexPath;
-    if (std::optional<BuildResult> ended = prepare(frontEnd, observer, indexPath))
+    if (std::optional<BuildResult> ended = prepare(request, frontEnd, observer, indexPath))
         return *ended;
 
     if (fs_.fileExists(indexPath)
-        && frontEnd.showMessage(messages::ReplaceExisting, MessageKind::Warning, MessageButtons::YesNo)
-            != MessageAnswer::Yes)
+        && frontEnd.askToReplace(ReplaceQuestion{messages::ReplaceExisting, indexPath, table_}) != MessageAnswer::Yes)
         return BuildResult{BuildOutcome::Kept, {}};
 
     const platform::WriteResult written = fs_.writeFile(indexPath, table_.fileImage());
@@ -81,10 +68,11 @@ BuildResult IndexBuildCommand::run(CommandFrontEnd& frontEnd, ScanObserver* obse
     return BuildResult{};
 }
 
-DryRunResult IndexBuildCommand::dryRun(CommandFrontEnd& frontEnd, ScanObserver* observer)
+DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd,
+                                       ScanObserver* observer)
 {
     DryRunResult result;
-    if (prepare(frontEnd, observer, result.indexPath))
+    if (prepare(request, frontEnd, observer, result.indexPath))
         return result;
     result.wouldWrite = true;
     result.wouldReplace = fs_.fileExists(result.indexPath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlbumTable.h"
+#include "BuildRequest.h"
 #include "CommandFrontEnd.h"
 #include "platform/IoError.h"
 
@@ -46,20 +47,21 @@ public:
     /// Checks the destination, builds the table (title record, scan, sort), checks the free
     /// space, asks before replacing an existing index, writes ALBUMS.INF and reports the
     /// outcome through `frontEnd`. An `observer` is shown everything the scan looks at.
-    BuildResult run(CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
+    BuildResult run(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
 
     /// The same build up to and including the test for an existing index, with the same
     /// messages when it ends early, but without the question and without writing anything.
-    DryRunResult dryRun(CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
+    DryRunResult dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
 
     const AlbumTable& table() const { return table_; }
 
 private:
     /// The steps before the question: destination, title, scan, free space. Returns how the
     /// build ended, or nothing when it goes on to write `indexPath`.
-    std::optional<BuildResult> prepare(CommandFrontEnd& frontEnd, ScanObserver* observer, std::string& indexPath);
+    std::optional<BuildResult> prepare(const BuildRequest& request, CommandFrontEnd& frontEnd,
+                                       ScanObserver* observer, std::string& indexPath);
     BuildResult refuse(CommandFrontEnd& frontEnd, std::string_view message);
-    void storeTitle(const CommandFrontEnd& frontEnd);
+    void storeTitle(const BuildRequest& request);
 
     platform::FileSystem& fs_;
     const platform::AnsiCodec& codec_;

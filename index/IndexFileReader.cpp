@@ -1,6 +1,7 @@
 #include "IndexFileReader.h"
 
 #include "AlbumRecord.h"
+#include "platform/FileSystem.h"
 
 #include <cstring>
 
@@ -38,6 +39,20 @@ IndexDefect readIndex(std::string_view bytes, IndexContents& contents)
     }
     contents = std::move(read);
     return IndexDefect::None;
+}
+
+IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path)
+{
+    IndexFile file;
+    // One byte more than a well-formed index holds is enough to tell any file apart.
+    const platform::ReadResult read = fs.readFile(path, MaxIndexSize + 1);
+    if (read.status != platform::ReadStatus::Read)
+        return file;
+    file.readable = true;
+    file.defect = checkIndexSize(read.size);
+    if (file.defect == IndexDefect::None)
+        file.defect = readIndex(read.bytes, file.contents);
+    return file;
 }
 
 } // namespace brimsel

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace brimsel {
+namespace platform {
+class FileSystem;
+}
 
 /// ALBUMS.INF read back: the title record and the album records, names in the file's code page.
 struct IndexContents {
@@ -29,5 +32,18 @@ IndexDefect readIndex(std::string_view bytes, IndexContents& contents);
 
 /// The most bytes a well-formed index holds: the title record and 199 albums.
 constexpr std::size_t MaxIndexSize = 52000;
+
+/// An ALBUMS.INF read from disk.
+struct IndexFile {
+    bool readable = false;
+    IndexDefect defect = IndexDefect::None;
+    IndexContents contents;
+
+    bool wellFormed() const { return readable && defect == IndexDefect::None; }
+};
+
+/// Reads the index at `path` through the file layer; a file whose size alone rules it out is
+/// not read further.
+IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path);
 
 } // namespace brimsel

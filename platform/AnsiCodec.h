@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,13 @@ namespace brimsel::platform {
 /// file holds. One implementation per system.
 class AnsiCodec {
 public:
-    AnsiCodec();
+    /// Opens the conversions. Nothing, with `error` saying why, where the system lacks one:
+    /// a program ends its start-up there rather than store names it cannot convert.
+    static std::optional<AnsiCodec> open(std::string& error);
+
     ~AnsiCodec();
+    AnsiCodec(AnsiCodec&&) noexcept;
+    AnsiCodec& operator=(AnsiCodec&&) noexcept;
     AnsiCodec(const AnsiCodec&) = delete;
     AnsiCodec& operator=(const AnsiCodec&) = delete;
 
@@ -24,6 +30,8 @@ public:
 
 private:
     struct Impl;
+    explicit AnsiCodec(std::unique_ptr<Impl> impl);
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
-#include <stdexcept>
 
 namespace brimsel::platform {
 namespace {
@@ -12,13 +11,20 @@ namespace {
 // The player reads names in Windows-1252, the code page of its version record.
 constexpr const char* CodePage = "CP1252";
 
+// One conversion opened with iconv_open, closed when it goes.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
+    /// Opens the conversion; nothing, with `error` saying why, when iconv cannot make it.
+    static std::unique_ptr<Converter> open(const char* to, const char* from, std::string& error)
     {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+        const iconv_t cd = iconv_open(to, from);
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            error = std::string("iconv cannot convert from ") + from + " to " + to;
+            return nullptr;
+        }
+        return std::make_unique<Converter>(cd);
     }
+    explicit Converter(iconv_t cd) : cd_(cd) {}
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
@@ -66,36 +72,31 @@ bool isAscii(std::string_view text)
 
 } // namespace
 
-// The converters are opened on first use: ASCII reads the same in UTF-8 and in the code page,
-// so a collection of ASCII names never loads the conversion modules at all.
+// The three conversions, all opened before any is used, so that a system without them is
+// found out at start-up rather than in the middle of a build.
 struct AnsiCodec::Impl {
-    const Converter& validator()
-    {
-        if (!validator_)
-            validator_ = std::make_unique<Converter>("UTF-32LE", "UTF-8");
-        return *validator_;
-    }
-    const Converter& toAnsi()
-    {
-        if (!toAnsi_)
-            toAnsi_ = std::make_unique<Converter>(CodePage, "UTF-8");
-        return *toAnsi_;
-    }
-    const Converter& toUtf8()
-    {
-        if (!toUtf8_)
-            toUtf8_ = std::make_unique<Converter>("UTF-8", CodePage);
-        return *toUtf8_;
-    }
-
-private:
-    std::unique_ptr<Converter> validator_;
-    std::unique_ptr<Converter> toAnsi_;
-    std::unique_ptr<Converter> toUtf8_;
+    std::unique_ptr<Converter> validator; // UTF-8 checked by converting it to UTF-32
+    std::unique_ptr<Converter> toAnsi;
+    std::unique_ptr<Converter> toUtf8;
 };
 
-AnsiCodec::AnsiCodec() : impl_(std::make_unique<Impl>()) {}
+std::optional<AnsiCodec> AnsiCodec::open(std::string& error)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->validator = Converter::open("UTF-32LE", "UTF-8", error);
+    if (impl->validator)
+        impl->toAnsi = Converter::open(CodePage, "UTF-8", error);
+    if (impl->toAnsi)
+        impl->toUtf8 = Converter::open("UTF-8", CodePage, error);
+    if (!impl->toUtf8)
+        return std::nullopt;
+    return AnsiCodec(std::move(impl));
+}
+
+AnsiCodec::AnsiCodec(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AnsiCodec::~AnsiCodec() = default;
+AnsiCodec::AnsiCodec(AnsiCodec&&) noexcept = default;
+AnsiCodec& AnsiCodec::operator=(AnsiCodec&&) noexcept = default;
 
 std::string AnsiCodec::toAnsi(std::string_view text) const
 {
@@ -103,12 +104,12 @@ std::string AnsiCodec::toAnsi(std::string_view text) const
         return std::string(text);
     std::string scratch;
     std::string_view check = text;
-    if (!impl_->validator().convert(check, scratch))
+    if (!impl_->validator->convert(check, scratch))
         return std::string(text);
 
     std::string result;
     std::string_view rest = text;
-    while (!impl_->toAnsi().convert(rest, result)) {
+    while (!impl_->toAnsi->convert(rest, result)) {
         // A valid character that the code page lacks: one "?" in its place.
         result += '?';
         rest.remove_prefix(std::min(rest.size(), sequenceLength(static_cast<unsigned char>(rest[0]))));
@@ -122,7 +123,7 @@ std::string AnsiCodec::toUtf8(std::string_view ansi) const
         return std::string(ansi);
     std::string result;
     std::string_view rest = ansi;
-    while (!impl_->toUtf8().convert(rest, result)) {
+    while (!impl_->toUtf8->convert(rest, result)) {
         result += '?';
         rest.remove_prefix(1);
     }

@@ -23,8 +23,16 @@ struct AnsiCodec::Impl {
     bool isUtf8() const { return codePage == CP_UTF8; }
 };
 
-AnsiCodec::AnsiCodec() : impl_(std::make_unique<Impl>()) {}
+// The system's own conversion routines are always there.
+std::optional<AnsiCodec> AnsiCodec::open(std::string& /*error*/)
+{
+    return AnsiCodec(std::make_unique<Impl>());
+}
+
+AnsiCodec::AnsiCodec(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AnsiCodec::~AnsiCodec() = default;
+AnsiCodec::AnsiCodec(AnsiCodec&&) noexcept = default;
+AnsiCodec& AnsiCodec::operator=(AnsiCodec&&) noexcept = default;
 
 std::string AnsiCodec::toAnsi(std::string_view text) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace brimsel::platform {
 
@@ -27,6 +28,24 @@ constexpr AttributeSet SpecialAttributes = Attribute::Hidden | Attribute::System
 constexpr bool deliveredFor(AttributeSet attributes, AttributeSet requested)
 {
     return (attributes & SpecialAttributes & ~requested) == 0;
+}
+
+/// What a listing knows of an entry before reading anything more from the disk.
+enum class EntryKind { Folder, File, Link, Unknown };
+
+/// The kind of an entry whose whole attribute set is known: a reparse point is a link, whatever
+/// it points at.
+constexpr EntryKind entryKindOf(AttributeSet attributes)
+{
+    if (attributes & Attribute::ReparsePoint)
+        return EntryKind::Link;
+    return (attributes & Attribute::Directory) ? EntryKind::Folder : EntryKind::File;
+}
+
+/// True for the entries "." and "..", which every folder but a root lists.
+constexpr bool isDotEntry(std::string_view name)
+{
+    return name == "." || name == "..";
 }
 
 } // namespace brimsel::platform

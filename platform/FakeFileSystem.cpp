@@ -13,13 +13,6 @@ std::pair<std::string, std::string> split(const std::string& path)
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-EntryKind kindOf(AttributeSet attributes)
-{
-    if (attributes & Attribute::ReparsePoint)
-        return EntryKind::Link;
-    return (attributes & Attribute::Directory) ? EntryKind::Folder : EntryKind::File;
-}
-
 class FakeListing final : public FolderListing {
 public:
     explicit FakeListing(std::vector<DirEntry> entries) : entries_(std::move(entries)) {}
@@ -57,9 +50,34 @@ void FakeFileSystem::add(const std::string& path, AttributeSet attributes, std::
         children_[path];
 }
 
+std::string FakeFileSystem::absolute(std::string_view path) const
+{
+    // An empty path names nothing, as on the real systems.
+    if (path.empty())
+        return {};
+    std::vector<std::string_view> steps;
+    const std::string whole = (!path.empty() && path[0] == '/') ? std::string(path) : join(current_, path);
+    std::string_view rest = whole;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (step == "..") {
+            if (!steps.empty())
+                steps.pop_back();
+        } else if (!step.empty() && step != ".") {
+            steps.push_back(step);
+        }
+    }
+    std::string result;
+    for (const std::string_view step : steps)
+        result += "/" + std::string(step);
+    return result.empty() ? "/" : result;
+}
+
 const FakeFileSystem::Entry* FakeFileSystem::find(std::string_view path) const
 {
-    const auto found = entries_.find(path);
+    const auto found = entries_.find(absolute(path));
     return found == entries_.end() ? nullptr : &found->second;
 }
 
@@ -80,9 +98,9 @@ std::string FakeFileSystem::join(std::string_view folder, std::string_view name)
     return path;
 }
 
-ListingStart FakeFileSystem::list(std::string_view folder, AttributeSet requested,
-                                  const EntrySieve& sieve) const
+ListingStart FakeFileSystem::list(std::string_view path, AttributeSet requested, const EntrySieve& sieve) const
 {
+    const std::string folder = absolute(path);
     if (const auto failure = unlistable_.find(folder); failure != unlistable_.end())
         return ListingStart{nullptr, failure->second};
     const auto names = children_.find(folder);
@@ -91,7 +109,7 @@ ListingStart FakeFileSystem::list(std::string_view folder, AttributeSet requeste
 
     std::vector<DirEntry> delivered;
     auto offer = [&](const std::string& name, AttributeSet attributes) {
-        if ((!sieve || sieve(name, kindOf(attributes))) && deliveredFor(attributes, requested))
+        if ((!sieve || sieve(name, entryKindOf(attributes))) && deliveredFor(attributes, requested))
             delivered.push_back(DirEntry{name, attributes});
     };
     // Like a Windows folder other than a drive's root, every folder here lists "." and "..".
@@ -129,8 +147,32 @@ WriteResult FakeFileSystem::writeFile(std::string_view path, std::string_view co
     }
     if (const Entry* entry = find(path); entry && (entry->attributes & (Attribute::Directory | Attribute::ReadOnly)))
         return WriteResult{WriteStatus::CannotCreate, {}};
-    add(std::string(path), Attribute::Archive, std::string(contents));
+    add(absolute(path), Attribute::Archive, std::string(contents));
     return WriteResult{};
+}
+
+ReadResult FakeFileSystem::readFile(std::string_view path, std::size_t limit) const
+{
+    const auto failed = [](int error) { return ReadResult{ReadStatus::Failed, {}, 0, IoError::fromCode(error)}; };
+    if (const auto failure = unreadable_.find(absolute(path)); failure != unreadable_.end())
+        return failed(failure->second);
+    const Entry* entry = find(path);
+    if (!entry)
+        return failed(FileNotFound);
+    if (entry->attributes & Attribute::Directory)
+        return failed(AccessDenied);
+    return ReadResult{ReadStatus::Read, entry->contents.substr(0, limit), entry->contents.size(), {}};
+}
+
+std::optional<IoError> FakeFileSystem::changeDirectory(std::string_view path)
+{
+    const std::string folder = absolute(path);
+    if (const auto failure = unlistable_.find(folder); failure != unlistable_.end())
+        return IoError::fromCode(failure->second);
+    if (!isFolder(folder))
+        return IoError::fromCode(find(folder) ? NotAFolder : PathNotFound);
+    current_ = folder;
+    return std::nullopt;
 }
 
 } // namespace brimsel::platform

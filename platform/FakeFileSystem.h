@@ -11,10 +11,12 @@ namespace brimsel::platform {
 /// An in-memory file layer for the cases that real folders cannot show on a test machine:
 /// attribute bits that POSIX has no notion of, folders that cannot be listed although the
 /// tests run as root, a chosen amount of free space, and writes that fail.
-/// Paths use "/" and are absolute; "/" itself always exists. Like its attributes, its error
-/// numbers are Windows system error codes.
+/// Paths use "/"; a relative path is taken from the current directory, which starts at "/".
+/// "/" itself always exists. Like its attributes, its error numbers are Windows system error
+/// codes.
 class FakeFileSystem final : public FileSystem {
 public:
+    static constexpr int FileNotFound = 2;  ///< ERROR_FILE_NOT_FOUND
     static constexpr int PathNotFound = 3;  ///< ERROR_PATH_NOT_FOUND
     static constexpr int AccessDenied = 5;  ///< ERROR_ACCESS_DENIED
     static constexpr int NotAFolder = 267;  ///< ERROR_DIRECTORY
@@ -24,8 +26,11 @@ public:
     /// Adds an entry to its parent folder, which must exist; a folder's listing starts empty.
     void add(const std::string& path, AttributeSet attributes, std::string contents = {});
     void addFolder(const std::string& path) { add(path, Attribute::Directory); }
-    /// Listing `path` fails with the Windows system error code `error`.
+    /// Listing the folder `path`, or making it the current directory, fails with the Windows
+    /// system error code `error`.
     void makeUnlistable(const std::string& path, int error) { unlistable_[path] = error; }
+    /// Reading the file `path` fails with the Windows system error code `error`.
+    void makeUnreadable(const std::string& path, int error) { unreadable_[path] = error; }
     void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
     /// The next writeFile returns `result` and changes nothing.
     void failNextWrite(WriteResult result) { nextWrite_ = std::move(result); }
@@ -42,6 +47,9 @@ public:
     std::int64_t freeSpace(std::string_view path) const override;
     bool fileExists(std::string_view path) const override;
     WriteResult writeFile(std::string_view path, std::string_view contents) override;
+    ReadResult readFile(std::string_view path, std::size_t limit) const override;
+    std::string currentDirectory() const override { return current_; }
+    std::optional<IoError> changeDirectory(std::string_view path) override;
 
 private:
     struct Entry {
@@ -49,10 +57,14 @@ private:
         std::string contents;
     };
     const Entry* find(std::string_view path) const;
+    /// `path` made absolute and without "." and ".." steps.
+    std::string absolute(std::string_view path) const;
 
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, std::vector<std::string>, std::less<>> children_;
     std::map<std::string, int, std::less<>> unlistable_;
+    std::map<std::string, int, std::less<>> unreadable_;
+    std::string current_ = "/";
     std::int64_t freeSpace_ = std::int64_t{1} << 40;
     mutable std::string spaceQueriedFor_;
     std::optional<WriteResult> nextWrite_;

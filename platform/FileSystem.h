@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace brimsel::platform {
-
-/// What a listing knows of an entry before reading anything more from the disk.
-enum class EntryKind { Folder, File, Link, Unknown };
 
 /// Lets a caller rule an entry out from its name and kind alone, so that the listing reads no
 /// attributes for it. Entries it rejects are not delivered.
@@ -52,6 +50,19 @@ struct WriteResult {
     IoError error; ///< set when status is Failed
 };
 
+/// The result of reading a file.
+enum class ReadStatus {
+    Read,
+    Failed, ///< the file could not be opened or read
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Read;
+    std::string bytes;      ///< the file's first bytes, at most as many as were asked for
+    std::uint64_t size = 0; ///< the file's whole size
+    IoError error;          ///< set when status is Failed
+};
+
 /// The few file operations that building the index needs. One implementation per system, and
 /// an in-memory one for tests.
 class FileSystem {
@@ -79,6 +90,18 @@ public:
     /// Replaces (or creates) the file `path` with `contents` so that a failure at any point
     /// leaves any earlier file exactly as it was. `contents` is written in one piece.
     virtual WriteResult writeFile(std::string_view path, std::string_view contents) = 0;
+
+    /// Reads at most `limit` bytes from the start of the file `path` and tells its whole size,
+    /// so that a caller can judge a file by its size without reading all of a large one.
+    virtual ReadResult readFile(std::string_view path, std::size_t limit) const = 0;
+
+    /// The process's current directory in the system's own form (an absolute path without a
+    /// trailing separator, except at a root); empty when the system cannot tell.
+    virtual std::string currentDirectory() const = 0;
+
+    /// Makes `path`, which may be relative, the process's current directory. Returns the error
+    /// when the system refuses; nothing changes then.
+    virtual std::optional<IoError> changeDirectory(std::string_view path) = 0;
 
     /// The file layer's error for a system error number that `list` reported. By default the
     /// number is taken as a Windows system error code.

@@ -1,5 +1,7 @@
 #include "PosixFileSystem.h"
 
+#include "PosixDescriptor.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -14,11 +16,6 @@ namespace brimsel::platform {
 namespace {
 
 constexpr const char* DosAttributeName = "user.DOSATTRIB";
-
-bool isDotEntry(std::string_view name)
-{
-    return name == "." || name == "..";
-}
 
 // The hidden and system bits that Wine and Samba keep in "user.DOSATTRIB" as text "0x…";
 // nothing when the entry has no such text.
@@ -46,23 +43,6 @@ EntryKind kindOf(unsigned char type)
     default: return EntryKind::File;
     }
 }
-
-// An open file descriptor, closed when it goes.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Reads a folder with getdents64 itself rather than through opendir, which adds an fstat of
 // its own for every folder; a build lists up to 200 folders, and the calls add up.
@@ -184,6 +164,26 @@ bool PosixFileSystem::fileExists(std::string_view path) const
     if (lstat(name.c_str(), &info) != 0)
         return false;
     return (attributesOf(name, {}, info) & Attribute::Directory) == 0;
+}
+
+std::string PosixFileSystem::currentDirectory() const
+{
+    // getcwd gives the path as the kernel holds it, bytes that are not UTF-8 included.
+    std::string path(256, '\0');
+    while (!getcwd(path.data(), path.size())) {
+        if (errno != ERANGE)
+            return {};
+        path.resize(path.size() * 2);
+    }
+    path.resize(std::char_traits<char>::length(path.c_str()));
+    return path;
+}
+
+std::optional<IoError> PosixFileSystem::changeDirectory(std::string_view path)
+{
+    if (chdir(std::string(path).c_str()) != 0)
+        return ioErrorFromErrno(errno);
+    return std::nullopt;
 }
 
 } // namespace brimsel::platform

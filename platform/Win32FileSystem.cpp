@@ -3,6 +3,7 @@
 #include "Win32Handles.h"
 #include "Win32Text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace brimsel::platform {
@@ -11,13 +12,6 @@ namespace {
 bool isSeparator(char c)
 {
     return c == '\\' || c == '/';
-}
-
-EntryKind kindOf(AttributeSet attributes)
-{
-    if (attributes & Attribute::ReparsePoint)
-        return EntryKind::Link;
-    return (attributes & Attribute::Directory) ? EntryKind::Folder : EntryKind::File;
 }
 
 // The first entry matching `pattern`, without the short alternative names the listing never
@@ -45,7 +39,7 @@ public:
             if (!deliveredFor(attributes, requested_))
                 continue;
             std::string name = narrowName(data_.cFileName);
-            if (sieve_ && !sieve_(name, kindOf(attributes)))
+            if (sieve_ && !sieve_(name, entryKindOf(attributes)))
                 continue;
             entry.name = std::move(name);
             entry.attributes = attributes;
@@ -118,6 +112,57 @@ bool Win32FileSystem::fileExists(std::string_view path) const
     WIN32_FIND_DATAW data;
     const FindHandle find = findFirst(wideName(path), data);
     return find && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+ReadResult Win32FileSystem::readFile(std::string_view path, std::size_t limit) const
+{
+    const auto failed = [] {
+        return ReadResult{ReadStatus::Failed, {}, 0, IoError::fromCode(static_cast<int>(GetLastError()))};
+    };
+    // Read and write sharing, so that the file can be read while another program has it open.
+    const FileHandle file(CreateFileW(wideName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return failed();
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        return failed();
+
+    ReadResult result;
+    result.size = static_cast<std::uint64_t>(size.QuadPart);
+    result.bytes.resize(limit);
+    std::size_t filled = 0;
+    while (filled < limit) {
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(limit - filled, 1u << 20));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), result.bytes.data() + filled, wanted, &got, nullptr))
+            return failed();
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    result.bytes.resize(filled);
+    return result;
+}
+
+std::string Win32FileSystem::currentDirectory() const
+{
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    if (needed == 0)
+        return {};
+    std::wstring path(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, path.data());
+    if (length == 0 || length >= needed)
+        return {};
+    path.resize(length);
+    return narrowName(path);
+}
+
+std::optional<IoError> Win32FileSystem::changeDirectory(std::string_view path)
+{
+    if (!SetCurrentDirectoryW(wideName(path).c_str()))
+        return IoError::fromCode(static_cast<int>(GetLastError()));
+    return std::nullopt;
 }
 
 } // namespace brimsel::platform

@@ -31,6 +31,9 @@ public:
     std::int64_t freeSpace(std::string_view path) const override;
     bool fileExists(std::string_view path) const override;
     WriteResult writeFile(std::string_view path, std::string_view contents) override;
+    ReadResult readFile(std::string_view path, std::size_t limit) const override;
+    std::string currentDirectory() const override;
+    std::optional<IoError> changeDirectory(std::string_view path) override;
 
 private:
     RetryWait wait_;

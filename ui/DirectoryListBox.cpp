@@ -1,6 +1,5 @@
 #include "DirectoryListBox.h"
 
-#include "CurrentDirectory.h"
 #include "Pictures.h"
 #include "StandardErrorReport.h"
 
@@ -45,7 +44,8 @@ QString fromPath(const std::filesystem::path& path)
 
 } // namespace
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent), directory_(currentDirectory())
+TDirectoryListBox::TDirectoryListBox(platform::FileSystem& fileSystem, QWidget* parent)
+    : QListWidget(parent), fileSystem_(fileSystem), directory_(fileSystem.currentDirectory())
 {
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
@@ -54,21 +54,26 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent), dir
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void TDirectoryListBox::openFolder(const QString& path)
+std::optional<platform::IoError> TDirectoryListBox::openFolder(const std::string& path)
 {
-    changeDirectory(path);
-    const QString reached = currentDirectory();
+    if (std::optional<platform::IoError> refused = fileSystem_.changeDirectory(path))
+        return refused;
+    std::string reached = fileSystem_.currentDirectory();
     if (reached == directory_)
-        return;
-    directory_ = reached;
+        return std::nullopt;
+    directory_ = std::move(reached);
     fill();
     emit changed();
+    return std::nullopt;
 }
 
 void TDirectoryListBox::openHighlighted()
 {
-    if (const QListWidgetItem* item = currentItem())
-        openFolder(item->data(PathRole).toString());
+    const QListWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    if (const std::optional<platform::IoError> refused = openFolder(item->data(PathRole).toByteArray().toStdString()))
+        showStandardErrorReport(QString::fromStdString(refused->text));
 }
 
 void TDirectoryListBox::showEvent(QShowEvent* event)
@@ -95,10 +100,10 @@ void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event)
         runHandler([this] { openHighlighted(); });
 }
 
-void TDirectoryListBox::addItem(const QString& text, const QString& path, int level, const QPixmap& icon)
+void TDirectoryListBox::addItem(const QString& text, const std::string& path, int level, const QPixmap& icon)
 {
     auto* item = new QListWidgetItem(QIcon(icon), text, this);
-    item->setData(PathRole, path);
+    item->setData(PathRole, QByteArray::fromStdString(path));
     item->setData(LevelRole, level);
 }
 
@@ -106,9 +111,9 @@ QStringList TDirectoryListBox::subfolders() const
 {
     QStringList names;
     const auto sieve = [](std::string_view name, platform::EntryKind kind) {
-        return kind != platform::EntryKind::File && name != "." && name != "..";
+        return kind != platform::EntryKind::File && !platform::isDotEntry(name);
     };
-    platform::ListingStart start = fileSystem_.list(directory_.toStdString(), platform::Attribute::Directory, sieve);
+    platform::ListingStart start = fileSystem_.list(directory_, platform::Attribute::Directory, sieve);
     if (!start.listing)
         return names;
     platform::DirEntry entry;
@@ -125,7 +130,7 @@ QStringList TDirectoryListBox::subfolders() const
 void TDirectoryListBox::fill()
 {
     clear();
-    const std::filesystem::path shown = std::filesystem::u8path(directory_.toStdString());
+    const std::filesystem::path shown = std::filesystem::u8path(directory_);
     std::filesystem::path reached = shown.root_path();
     std::vector<QString> chain{fromPath(reached)};
     for (const std::filesystem::path& part : shown.relative_path())
@@ -137,14 +142,14 @@ void TDirectoryListBox::fill()
     for (std::size_t i = 0; i + 1 < chain.size(); ++i, ++level) {
         if (i > 0)
             reached /= std::filesystem::u8path(chain[i].toStdString());
-        addItem(chain[i], fromPath(reached), level, open);
+        addItem(chain[i], reached.u8string(), level, open);
     }
     addItem(chain.back(), directory_, level, picture(Picture::FolderShown));
     const int shownRow = count() - 1;
 
     const QPixmap closed = picture(Picture::FolderClosed);
     for (const QString& name : subfolders())
-        addItem(name, fromPath(shown / std::filesystem::u8path(name.toStdString())), level + 1, closed);
+        addItem(name, (shown / std::filesystem::u8path(name.toStdString())).u8string(), level + 1, closed);
 
     setCurrentRow(shownRow);
     filled_ = true;

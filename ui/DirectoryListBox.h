@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/NativeFileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <QListWidget>
+
+#include <optional>
+#include <string>
 
 namespace brimsel::ui {
 
@@ -14,18 +17,20 @@ class TDirectoryListBox : public QListWidget {
     Q_OBJECT
 
 public:
-    /// Starts at the process's current directory. Its folders are read when it is first shown.
-    explicit TDirectoryListBox(QWidget* parent);
+    /// Starts at the process's current directory, which `fileSystem` tells and moves. Its
+    /// folders are read when it is first shown.
+    TDirectoryListBox(platform::FileSystem& fileSystem, QWidget* parent);
 
     /// The folder shown, in the form of the process's current directory.
-    const QString& directory() const { return directory_; }
+    QString directory() const { return QString::fromStdString(directory_); }
 
     /// Moves to `path`, which may be relative to the folder shown. Raises changed() when the
-    /// folder shown is then another one. Throws IoFailure when the system refuses the move;
+    /// folder shown is then another one. Returns the error when the system refuses the move;
     /// nothing changes then.
-    void openFolder(const QString& path);
+    std::optional<platform::IoError> openFolder(const std::string& path);
 
-    /// Opens the highlighted item, as a double-click or Enter does.
+    /// Opens the highlighted item, as a double-click or Enter does; a move that fails is shown
+    /// in the standard error report.
     void openHighlighted();
 
 signals:
@@ -39,11 +44,11 @@ protected:
 
 private:
     void fill();
-    void addItem(const QString& text, const QString& path, int level, const QPixmap& icon);
+    void addItem(const QString& text, const std::string& path, int level, const QPixmap& icon);
     QStringList subfolders() const;
 
-    platform::NativeFileSystem fileSystem_;
-    QString directory_;
+    platform::FileSystem& fileSystem_;
+    std::string directory_;
     bool filled_ = false;
 };
 

@@ -99,7 +99,9 @@ void TDriveComboBox::driveChosen(int index)
     const QString& root = volumes_[static_cast<std::size_t>(index)].root;
     const auto last = lastFolders().find(root);
     // On failure the selector keeps showing the chosen volume and the list keeps its folder.
-    list_->openFolder(last != lastFolders().end() ? last->second : root);
+    const QString& folder = last != lastFolders().end() ? last->second : root;
+    if (const std::optional<platform::IoError> refused = list_->openFolder(folder.toStdString()))
+        showStandardErrorReport(QString::fromStdString(refused->text));
 }
 
 } // namespace brimsel::ui

@@ -4,7 +4,6 @@
 #include "AccessKeys.h"
 #include "FormFont.h"
 #include "FormFrontEnd.h"
-#include "IoFailure.h"
 #include "ModalRun.h"
 #include "Pictures.h"
 #include "Place.h"
@@ -12,6 +11,7 @@
 #include "SelectDirForm.h"
 #include "SpeedButton.h"
 #include "StandardErrorReport.h"
+#include "TitleValidator.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,13 +26,11 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr int TitleLength = 60;
-
 // Shows a fresh dialog owned by `owner` modally; the dialog is destroyed however showing ends.
-template <class Dialog>
-void showFreshDialog(QWidget* owner)
+template <class Dialog, class... Arguments>
+void showFreshDialog(QWidget* owner, Arguments&... arguments)
 {
-    const auto dialog = std::make_unique<Dialog>(owner);
+    const auto dialog = std::make_unique<Dialog>(arguments..., owner);
     runModal(*dialog);
 }
 
@@ -41,7 +39,7 @@ void showFreshDialog(QWidget* owner)
 TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint),
-      command_(fileSystem, codec)
+      fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec)
 {
     if (!MainForm)
         MainForm = this;
@@ -82,8 +80,7 @@ void TMainForm::createControls()
     DirEdit->setMaxLength(std::numeric_limits<int>::max());
 
     TitleEdit = place(new QLineEdit(this), "TitleEdit", 2, 24, 327, 21);
-    // QLineEdit cuts pasted text to this length as well as typed text.
-    TitleEdit->setMaxLength(TitleLength);
+    TitleEdit->setValidator(new TitleValidator(codec_, TitleEdit));
     TitleEdit->setEnabled(false);
 
     TitleCheckBox = place(new QCheckBox(QStringLiteral("Titolo della compilation MP3"), this), "TitleCheckBox", 2, 2,
@@ -130,7 +127,7 @@ void TMainForm::SpeedButtonEsciClick()
 
 void TMainForm::SpeedButton1Click()
 {
-    showFreshDialog<TSelectDirForm>(this);
+    showFreshDialog<TSelectDirForm>(this, fileSystem_);
 }
 
 void TMainForm::InfoSpeedButtonClick()
@@ -138,12 +135,19 @@ void TMainForm::InfoSpeedButtonClick()
     showFreshDialog<TAboutForm>(this);
 }
 
+BuildRequest TMainForm::buildRequest() const
+{
+    // The destination exactly as typed: no trimming, no clean-up of the path.
+    return BuildRequest{DirEdit->text().toStdString(), TitleCheckBox->isChecked(), TitleEdit->text().toStdString()};
+}
+
 void TMainForm::SpeedButton2Click()
 {
-    FormFrontEnd frontEnd(*DirEdit, *TitleCheckBox, *TitleEdit, this);
-    const BuildResult result = command_.run(frontEnd);
+    // The fields are read once, now: the window takes no input while the command runs.
+    FormFrontEnd frontEnd(this);
+    const BuildResult result = command_.run(buildRequest(), frontEnd);
     if (result.outcome == BuildOutcome::IoFailed)
-        throw IoFailure(result.error);
+        showStandardErrorReport(QString::fromStdString(result.error.text));
 }
 
 void TMainForm::TitleCheckBoxClick()

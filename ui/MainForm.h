@@ -42,6 +42,9 @@ public:
     /// The index command, whose album table lives as long as the window.
     const IndexBuildCommand& command() const { return command_; }
 
+    /// The inputs of the index command, as the controls hold them now.
+    BuildRequest buildRequest() const;
+
 public slots:
     void SpeedButtonEsciClick();
     void SpeedButton1Click();
@@ -56,6 +59,8 @@ private:
     void createControls();
     void connectHandlers();
 
+    platform::FileSystem& fileSystem_;
+    const platform::AnsiCodec& codec_;
     IndexBuildCommand command_;
     AccessKeys* accessKeys_ = nullptr;
     bool centred_ = false;

@@ -1,10 +1,10 @@
 #include "SelectDirForm.h"
 
 #include "AccessKeys.h"
-#include "CurrentDirectory.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FormFont.h"
+#include "HandedBackFolder.h"
 #include "MainForm.h"
 #include "Place.h"
 #include "PushButton.h"
@@ -17,7 +17,7 @@
 #include <QLineEdit>
 
 namespace brimsel::ui {
-TSelectDirForm::TSelectDirForm(QWidget* owner)
+TSelectDirForm::TSelectDirForm(platform::FileSystem& fileSystem, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("SelectDirForm"));
@@ -30,7 +30,7 @@ TSelectDirForm::TSelectDirForm(QWidget* owner)
 
     SDButtonOK = place(new TButton(QString(), QStringLiteral("&OK"), this), "SDButtonOK", 117, 243, 75, 25);
     DriveComboBox = place(new TDriveComboBox(this), "DriveComboBox", 2, 220, 303, 19);
-    DirectoryListBox = place(new TDirectoryListBox(this), "DirectoryListBox", 2, 41, 303, 177);
+    DirectoryListBox = place(new TDirectoryListBox(fileSystem, this), "DirectoryListBox", 2, 41, 303, 177);
     DirEdit = place(new QLineEdit(this), "DirEdit", 2, 17, 303, 21);
     DirEdit->setReadOnly(true);
     StaticText1 = place(new QLabel(QStringLiteral("Directory di destinazione"), this), "StaticText1", 3, 0, 145, 17);

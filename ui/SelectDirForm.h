@@ -5,6 +5,10 @@
 class QLabel;
 class QLineEdit;
 
+namespace brimsel::platform {
+class FileSystem;
+}
+
 namespace brimsel::ui {
 
 class TButton;
@@ -19,7 +23,8 @@ class TSelectDirForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TSelectDirForm(QWidget* owner = nullptr);
+    /// `fileSystem` tells and moves the process's current directory and lists its folders.
+    explicit TSelectDirForm(platform::FileSystem& fileSystem, QWidget* owner = nullptr);
     ~TSelectDirForm() override;
 
     // The controls, in creation order.

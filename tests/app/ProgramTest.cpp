@@ -1,9 +1,10 @@
 // Start-up and exit: the application title and the window caption, the windows created and
 // their order, and the ways the program ends.
 #include "ModalAnswerer.h"
+#include "OpenCodec.h"
 #include "app/Program.h"
+#include "platform/NativeFileSystem.h"
 #include "ui/AboutForm.h"
-#include "ui/CurrentDirectory.h"
 #include "ui/MainForm.h"
 #include "ui/SelectDirForm.h"
 #include "ui/SpeedButton.h"
@@ -17,6 +18,15 @@
 #include <memory>
 
 using brimsel::app::Program;
+
+namespace {
+
+QString currentDirectory()
+{
+    return QString::fromStdString(brimsel::platform::NativeFileSystem().currentDirectory());
+}
+
+} // namespace
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -37,7 +47,7 @@ void ProgramTest::cleanup()
 
 void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
 {
-    const Program program;
+    const Program program(brimsel::test::openCodec());
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brimsel v1.0"));
     QCOMPARE(QString::fromLatin1(brimsel::app::ApplicationTitle), QStringLiteral("Brimsel v1.0"));
     // The caption is the window's own: Qt appends the display name to captions, so that stays
@@ -52,14 +62,14 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     QVERIFY(!program.aboutForm().isVisible());
     QVERIFY(!program.selectDirForm().isVisible());
     // The hidden folder dialog has run its create handler.
-    QCOMPARE(program.selectDirForm().DirEdit->text(), brimsel::ui::currentDirectory());
+    QCOMPARE(program.selectDirForm().DirEdit->text(), currentDirectory());
 }
 
 void ProgramTest::destroysTheLastCreatedFirst()
 {
     QStringList events;
     {
-        const auto program = std::make_unique<Program>();
+        const auto program = std::make_unique<Program>(brimsel::test::openCodec());
         QLineEdit* destination = program->mainForm().DirEdit;
         destination->setText(QStringLiteral("typed"));
         connect(destination, &QLineEdit::textChanged, this,
@@ -72,7 +82,7 @@ void ProgramTest::destroysTheLastCreatedFirst()
     }
     // The hidden folder dialog hands the start-up directory to the main window on its way out,
     // while the main window still exists.
-    QCOMPARE(events, (QStringList{QStringLiteral("DirEdit=") + brimsel::ui::currentDirectory(), "SelectDirForm",
+    QCOMPARE(events, (QStringList{QStringLiteral("DirEdit=") + currentDirectory(), "SelectDirForm",
                                   "AboutForm", "MainForm"}));
     QCOMPARE(brimsel::ui::MainForm, nullptr);
 }
@@ -90,7 +100,7 @@ void ProgramTest::endsThe()
 {
     QFETCH(QString, how);
 
-    Program program;
+    Program program(brimsel::test::openCodec());
     brimsel::ui::TMainForm& form = program.mainForm();
     bool ended = false;
     QTimer::singleShot(0, this, [&] {

@@ -1,4 +1,5 @@
 #include "cli/ConsoleFrontEnd.h"
+#include "platform/FakeFileSystem.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -35,12 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConsoleFrontEndTest, SuccessGoesToStandardOutputAndTheRestToStandardError)
 {
-    Options options;
-    options.replace = ReplaceAnswer::No;
+    const platform::FakeFileSystem fs;
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    ConsoleFrontEnd frontEnd(options, in, out, err);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, fs, in, out, err);
     EXPECT_EQ(frontEnd.showMessage("fatto", MessageKind::Information, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("errore", MessageKind::Error, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("sostituire?", MessageKind::Warning, MessageButtons::YesNo), MessageAnswer::No);

@@ -2,6 +2,7 @@
 // (no POSIX name is longer once converted) and folders that cannot be listed (tests run as
 // root).
 #include "cli/IndexCli.h"
+#include "OpenCodec.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
 
@@ -20,7 +21,7 @@ protected:
         return runIndexCli({"--dry-run", "/m"}, fs, codec, Console{in, out, err, false});
     }
     platform::FakeFileSystem fs;
-    platform::AnsiCodec codec;
+    platform::AnsiCodec codec = brimsel::test::openCodec();
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -31,18 +31,6 @@ TEST(OptionsTest, BuildWithTitleAndAnswer)
     EXPECT_EQ(plain.directories, std::vector<std::string>{"--no"}) << "after -- everything is a directory";
 }
 
-TEST(OptionsTest, TitleLimitCountsCharactersNotBytes)
-{
-    std::string sixty;
-    for (int i = 0; i < 60; ++i)
-        sixty += "\xC3\xA8";
-    std::string error;
-    EXPECT_EQ(parse({"--title", sixty, "d"}, error).title, sixty);
-    EXPECT_EQ(error, "");
-    parse({"--title", sixty + "x", "d"}, error);
-    EXPECT_EQ(error, texts::TitleTooLong);
-}
-
 struct UsageCase {
     std::vector<std::string> args;
     std::string error;

@@ -1,4 +1,5 @@
 #include "index/CollectionScan.h"
+#include "OpenCodec.h"
 
 #include "TableText.h"
 #include "index/ScanObserver.h"
@@ -34,7 +35,7 @@ protected:
     test::TempDir dir;
     platform::PosixFileSystem posix;
     platform::FakeFileSystem fake;
-    platform::AnsiCodec codec;
+    platform::AnsiCodec codec = brimsel::test::openCodec();
     AlbumTable table;
 };
 

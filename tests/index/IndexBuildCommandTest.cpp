@@ -1,4 +1,5 @@
 #include "index/IndexBuildCommand.h"
+#include "OpenCodec.h"
 
 #include "ScriptedFrontEnd.h"
 #include "TableText.h"
@@ -35,16 +36,17 @@ class BuildTest : public ::testing::Test {
 protected:
     BuildResult build(std::string destination)
     {
-        ui.dir = std::move(destination);
-        return command.run(ui);
+        request.destination = std::move(destination);
+        return command.run(request, ui);
     }
     BuildResult buildTemp() { return build(dir.path()); }
     std::string index() const { return readFile(dir / "ALBUMS.INF"); }
 
     test::TempDir dir;
     platform::PosixFileSystem posix;
-    platform::AnsiCodec codec;
+    platform::AnsiCodec codec = brimsel::test::openCodec();
     IndexBuildCommand command{posix, codec};
+    BuildRequest request;
     test::ScriptedFrontEnd ui;
 };
 
@@ -52,8 +54,8 @@ TEST_F(BuildTest, WritesTheTitleAndAlbumsByteForByte)
 {
     dir.mkdir("Album/CD1");
     dir.mkdir("Album/CD2");
-    ui.titled = true;
-    ui.titleText = "Coll";
+    request.hasTitle = true;
+    request.title = "Coll";
 
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Written);
     std::string expected(520, '\0');
@@ -97,8 +99,8 @@ class TitleTest : public BuildTest, public ::testing::WithParamInterface<TitleCa
 
 TEST_P(TitleTest, StoredAsTypedWhenMoreThanBlanks)
 {
-    ui.titled = GetParam().checked;
-    ui.titleText = GetParam().typed;
+    request.hasTitle = GetParam().checked;
+    request.title = GetParam().typed;
     ASSERT_EQ(buildTemp().outcome, BuildOutcome::Written);
     EXPECT_EQ(index().substr(0, 260), record(GetParam().stored, GetParam().count));
 }
@@ -117,20 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BuildTest, ALaterBuildLeavesTheRemainsOfLongerValues)
 {
-    ui.titled = true;
-    ui.titleText = "Raccolta lunga";
+    request.hasTitle = true;
+    request.title = "Raccolta lunga";
     dir.mkdir("Alfabeto");
     ASSERT_EQ(buildTemp().outcome, BuildOutcome::Written);
 
     // Second build in the same process: a shorter title and, once the folder is renamed, a
     // shorter album name over the same slot.
-    ui.titleText = "Corta";
+    request.title = "Corta";
     ASSERT_EQ(rename((dir / "Alfabeto").c_str(), (dir / "Alfa").c_str()), 0);
     ui.answers = {MessageAnswer::Yes};
     ASSERT_EQ(buildTemp().outcome, BuildOutcome::Written);
     EXPECT_EQ(index(), record("Corta", 1, "lta lunga") + record("Alfa", 0, "beto"));
 
-    ui.titled = false;
+    request.hasTitle = false;
     ui.answers = {MessageAnswer::Yes};
     ASSERT_EQ(buildTemp().outcome, BuildOutcome::Written);
     EXPECT_EQ(index().substr(0, 260), record("", 0, "Cortalta lunga"));
@@ -217,11 +219,10 @@ protected:
     }
     BuildResult build()
     {
-        ui.dir = "/m";
-        return command.run(ui);
+        return command.run(BuildRequest{"/m", false, {}}, ui);
     }
     platform::FakeFileSystem fake;
-    platform::AnsiCodec codec;
+    platform::AnsiCodec codec = brimsel::test::openCodec();
     IndexBuildCommand command{fake, codec};
     test::ScriptedFrontEnd ui;
 };

@@ -8,8 +8,8 @@
 
 namespace brimsel::test {
 
-/// A front end whose inputs are set by the test and whose message dialogs are answered from a
-/// script; it records every message shown.
+/// A front end whose message dialogs are answered from a script; it records every message
+/// shown and the index that each replace question was about.
 class ScriptedFrontEnd final : public CommandFrontEnd {
 public:
     struct Shown {
@@ -18,16 +18,11 @@ public:
         MessageButtons buttons;
     };
 
-    std::string dir;
-    bool titled = false;
-    std::string titleText;
     /// Answers to Yes/No questions, in order; an unscripted question is answered No.
     std::deque<MessageAnswer> answers;
     std::vector<Shown> shown;
+    std::vector<std::string> replaceQuestionsAbout;
 
-    std::string destination() const override { return dir; }
-    bool hasTitle() const override { return titled; }
-    std::string title() const override { return titleText; }
     MessageAnswer showMessage(std::string_view text, MessageKind kind, MessageButtons buttons) override
     {
         shown.push_back({std::string(text), kind, buttons});
@@ -38,6 +33,12 @@ public:
         const MessageAnswer answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+
+    MessageAnswer askToReplace(const ReplaceQuestion& question) override
+    {
+        replaceQuestionsAbout.emplace_back(question.indexPath);
+        return CommandFrontEnd::askToReplace(question);
     }
 
     /// The texts shown, in order.

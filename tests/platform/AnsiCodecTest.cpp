@@ -1,4 +1,5 @@
 #include "platform/AnsiCodec.h"
+#include "OpenCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ void PrintTo(const Conversion& c, std::ostream* os) { *os << c.label; }
 
 class AnsiCodecTest : public ::testing::TestWithParam<Conversion> {
 protected:
-    AnsiCodec codec;
+    AnsiCodec codec = brimsel::test::openCodec();
 };
 
 TEST_P(AnsiCodecTest, ToTheCodePage)
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnsiCodecBackTest, ToUtf8ForTheTerminal)
 {
-    const AnsiCodec codec;
+    const AnsiCodec codec = brimsel::test::openCodec();
     EXPECT_EQ(codec.toUtf8("Perch\xE9 \x80"), "Perch\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(codec.toUtf8(std::string("a\x81z")), "a?z") << "a byte the code page leaves undefined";
 }

@@ -156,5 +156,58 @@ TEST(IoErrorTest, NamedCodesAndTheRest)
     EXPECT_EQ(ioErrorText(32), "I/O error 32");
 }
 
+struct MoveCase {
+    const char* label;
+    std::string target;
+    int code;
+    const char* text;
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.label; }
+
+class FailedMoveTest : public PosixFileSystemTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(FailedMoveTest, NamesTheErrorAndStaysPut)
+{
+    dir.write("file");
+    const std::string before = fs.currentDirectory();
+    const std::optional<IoError> refused = fs.changeDirectory(dir / GetParam().target);
+    ASSERT_TRUE(refused) << "the move succeeded";
+    EXPECT_EQ(refused->code, GetParam().code);
+    EXPECT_EQ(refused->text, GetParam().text);
+    EXPECT_EQ(fs.currentDirectory(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedMoveTest,
+    ::testing::Values(MoveCase{"MissingFolder", "missing", 2, "File not found"},
+                      MoveCase{"AFile", "file", 3, "Invalid filename"},
+                      MoveCase{"NameTooLong", std::string(300, 'n'), 3, "Invalid filename"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PosixFileSystemTest, TheCurrentDirectoryMovesAndIsToldAsTheSystemHoldsIt)
+{
+    const std::string before = fs.currentDirectory();
+    // A name that is not UTF-8, as on an old FAT copy, is kept byte for byte.
+    const std::string latin1 = dir.mkdir("Caf\xE9");
+    EXPECT_FALSE(fs.changeDirectory(latin1));
+    EXPECT_EQ(fs.currentDirectory(), latin1);
+    EXPECT_FALSE(fs.changeDirectory(".."));
+    EXPECT_EQ(fs.currentDirectory(), dir.path());
+    EXPECT_FALSE(fs.changeDirectory(before));
+}
+
+TEST_F(PosixFileSystemTest, ReadsTheStartOfAFileAndTellsItsWholeSize)
+{
+    const std::string file = dir.write("ALBUMS.INF", std::string(600, 'x'));
+    const ReadResult read = fs.readFile(file, 520);
+    EXPECT_EQ(read.status, ReadStatus::Read);
+    EXPECT_EQ(read.bytes, std::string(520, 'x'));
+    EXPECT_EQ(read.size, 600u);
+
+    const ReadResult missing = fs.readFile(dir / "manca", 520);
+    EXPECT_EQ(missing.status, ReadStatus::Failed);
+    EXPECT_EQ(missing.error.text, "File not found");
+}
+
 } // namespace
 } // namespace brimsel::platform

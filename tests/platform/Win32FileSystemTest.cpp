@@ -1,4 +1,5 @@
 #include "platform/Win32FileSystem.h"
+#include "OpenCodec.h"
 
 #include "ScriptedFrontEnd.h"
 #include "TableText.h"
@@ -53,7 +54,7 @@ protected:
 
     test::Win32TempFolder dir;
     Win32FileSystem fs;
-    AnsiCodec codec;
+    AnsiCodec codec = brimsel::test::openCodec();
 };
 
 // --- Attribute sets --------------------------------------------------------------------------
@@ -201,13 +202,12 @@ TEST(Win32DriveTest, ADriveLetterWithAColonBuildsInThatDrivesRoot)
     CreateDirectoryW((root + L"Root Album\\CD1").c_str(), nullptr);
 
     Win32FileSystem fs;
-    AnsiCodec codec;
+    AnsiCodec codec = brimsel::test::openCodec();
     EXPECT_EQ(listed(fs, drive), "Root Album:16") << "a drive's root lists no \".\" or \"..\"";
 
     IndexBuildCommand command(fs, codec);
     test::ScriptedFrontEnd ui;
-    ui.dir = drive;
-    EXPECT_EQ(command.run(ui).outcome, BuildOutcome::Written);
+    EXPECT_EQ(command.run(BuildRequest{drive, false, {}}, ui).outcome, BuildOutcome::Written);
     EXPECT_EQ(test::albumsOf(command.table()), "Root Album:1");
     EXPECT_EQ(readWholeFile(root + L"ALBUMS.INF").size(), 2 * sizeof(TAlbumRecord));
     EXPECT_GT(fs.freeSpace(drive), 0);
@@ -376,8 +376,7 @@ class Win32CommandTest : public Win32WriteTest {
 protected:
     BuildResult build()
     {
-        ui.dir = dir.path();
-        return command.run(ui);
+        return command.run(BuildRequest{dir.path(), false, {}}, ui);
     }
     IndexBuildCommand command{counted, codec};
     test::ScriptedFrontEnd ui;

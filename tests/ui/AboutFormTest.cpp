@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "ModalAnswerer.h"
+#include "OpenCodec.h"
 #include "controls/HyperLabel.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
@@ -368,7 +369,7 @@ void AboutFormTest::eachShowingStartsWithRestingLinks()
 {
     const THyperLabel::ScopedLinkOpener opener([](const QString&) {});
     brimsel::platform::FakeFileSystem fileSystem;
-    const brimsel::platform::AnsiCodec codec;
+    const brimsel::platform::AnsiCodec codec = brimsel::test::openCodec();
     TMainForm mainForm(fileSystem, codec);
     mainForm.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainForm));

@@ -1,6 +1,7 @@
 // The execute button runs the index build end to end on what the window's controls hold, into
 // real temporary folders, with every message dialog answered by script.
 #include "ModalAnswerer.h"
+#include "OpenCodec.h"
 #include "TempDir.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
@@ -53,7 +54,7 @@ private:
     void click() { QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton); }
 
     brimsel::platform::PosixFileSystem fileSystem_;
-    brimsel::platform::AnsiCodec codec_;
+    brimsel::platform::AnsiCodec codec_ = brimsel::test::openCodec();
     std::unique_ptr<TMainForm> form_;
     std::unique_ptr<TempDir> dir_;
 };

@@ -1,6 +1,7 @@
 // The main window: its controls and their state at start, the title check box and field, the
 // focus, and which control each access key reaches.
 #include "ModalAnswerer.h"
+#include "OpenCodec.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
 #include "ui/AboutForm.h"
@@ -52,6 +53,7 @@ private slots:
     void spaceOnCheckBoxRunsItsHandler();
     void titleTakesSixtyCharacters_data();
     void titleTakesSixtyCharacters();
+    void aFullTitleTakesNothingTypedInTheMiddle();
     void tabCyclesThroughTheFields_data();
     void tabCyclesThroughTheFields();
     void enterAndEscPressNoButton();
@@ -65,7 +67,7 @@ private:
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     brimsel::platform::FakeFileSystem fileSystem_;
-    brimsel::platform::AnsiCodec codec_;
+    brimsel::platform::AnsiCodec codec_ = brimsel::test::openCodec();
     std::unique_ptr<TMainForm> form_;
 };
 
@@ -210,6 +212,9 @@ void MainFormTest::titleTakesSixtyCharacters_data()
     QTest::newRow("pasted after typing") << true << QString(50, QLatin1Char('a')) << seventy << 60;
     QTest::newRow("typed accented letters") << false << QString() << QString(65, QChar(0x00E8)) << 60;
     QTest::newRow("exactly sixty pasted") << true << QString() << QString(60, QLatin1Char('y')) << 60;
+    // One character each, as the index stores each as one "?", though Qt counts two.
+    const QString note = QString::fromUcs4(U"\U0001F3B5");
+    QTest::newRow("pasted beyond U+FFFF") << true << QString() << note.repeated(70) << 60;
 }
 
 void MainFormTest::titleTakesSixtyCharacters()
@@ -228,8 +233,21 @@ void MainFormTest::titleTakesSixtyCharacters()
     } else {
         type(form_->TitleEdit, input);
     }
-    QCOMPARE(form_->TitleEdit->text().size(), length);
-    QCOMPARE(form_->TitleEdit->text(), (before + input).left(length));
+    const QList<uint> typed = form_->TitleEdit->text().toUcs4();
+    QCOMPARE(typed.size(), length);
+    QCOMPARE(typed, (before + input).toUcs4().mid(0, length));
+}
+
+void MainFormTest::aFullTitleTakesNothingTypedInTheMiddle()
+{
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    form_->TitleEdit->setFocus();
+    const QString full = QString(30, QLatin1Char('a')) + QString(30, QLatin1Char('z'));
+    type(form_->TitleEdit, full);
+    form_->TitleEdit->setCursorPosition(30);
+    type(form_->TitleEdit, QStringLiteral("mm"));
+    QCOMPARE(form_->TitleEdit->text(), full);
+    QCOMPARE(form_->TitleEdit->cursorPosition(), 30);
 }
 
 void MainFormTest::tabCyclesThroughTheFields_data()

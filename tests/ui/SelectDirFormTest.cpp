@@ -2,10 +2,11 @@
 // window, and how it behaves when a move fails. Every case moves the process's current
 // directory through real folders in a temporary folder.
 #include "ModalAnswerer.h"
+#include "OpenCodec.h"
 #include "TempDir.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
-#include "ui/CurrentDirectory.h"
+#include "platform/NativeFileSystem.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
 #include "ui/MainForm.h"
@@ -95,14 +96,18 @@ private slots:
     void driveReturnsToItsLastFolder();
     void selectorFollowsTheListToAnotherVolume();
     void nextDialogOpensWhereTheLastClosed();
+    void aFolderThatMayNotBeEnteredIsReported();
 
 private:
     QString path(const char* relative) const { return QString::fromStdString(*dir_ / relative); }
-    std::unique_ptr<TSelectDirForm> showDialog();
+    QString currentDirectory() const { return QString::fromStdString(fileSystem_.currentDirectory()); }
+    void changeDirectory(const QString& path) { QVERIFY(!fileSystem_.changeDirectory(path.toStdString())); }
+    std::unique_ptr<TSelectDirForm> showDialog(brimsel::platform::FileSystem& fileSystem);
+    std::unique_ptr<TSelectDirForm> showDialog() { return showDialog(fileSystem_); }
     void useVolumes(std::vector<Volume> volumes);
 
-    brimsel::platform::FakeFileSystem fileSystem_;
-    brimsel::platform::AnsiCodec codec_;
+    brimsel::platform::NativeFileSystem fileSystem_;
+    brimsel::platform::AnsiCodec codec_ = brimsel::test::openCodec();
     std::unique_ptr<brimsel::ui::TMainForm> main_;
     std::unique_ptr<TempDir> dir_;
     QString startDirectory_;
@@ -111,7 +116,7 @@ private:
 void SelectDirFormTest::initTestCase()
 {
     brimsel::ui::setApplicationTitle(QStringLiteral("Brimsel v1.0"));
-    startDirectory_ = brimsel::ui::currentDirectory();
+    startDirectory_ = currentDirectory();
 }
 
 void SelectDirFormTest::init()
@@ -120,7 +125,7 @@ void SelectDirFormTest::init()
     for (const char* folder : {"Musica/Alpha/Interno", "Musica/beta", "Musica/Gamma", "Musica/.nascosta", "Altro"})
         dir_->mkdir(folder);
     dir_->write("Musica/file.mp3");
-    brimsel::ui::changeDirectory(path("Musica"));
+    changeDirectory(path("Musica"));
     main_ = std::make_unique<brimsel::ui::TMainForm>(fileSystem_, codec_);
     QCOMPARE(brimsel::ui::MainForm, main_.get());
 }
@@ -130,13 +135,13 @@ void SelectDirFormTest::cleanup()
     brimsel::test::closeLeftoverModals();
     brimsel::ui::TDriveComboBox::setVolumeSource({});
     main_.reset();
-    brimsel::ui::changeDirectory(startDirectory_);
+    changeDirectory(startDirectory_);
     dir_.reset();
 }
 
-std::unique_ptr<TSelectDirForm> SelectDirFormTest::showDialog()
+std::unique_ptr<TSelectDirForm> SelectDirFormTest::showDialog(brimsel::platform::FileSystem& fileSystem)
 {
-    auto dialog = std::make_unique<TSelectDirForm>(main_.get());
+    auto dialog = std::make_unique<TSelectDirForm>(fileSystem, main_.get());
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get()))
         qWarning("the dialog did not become active");
@@ -274,7 +279,7 @@ void SelectDirFormTest::handsBackTheFolderShown()
                                  ? handedBack
                                  : QString::fromStdString(dir_->path()) + (handedBack.isEmpty() ? "" : "/") + handedBack;
     QCOMPARE(dialog->DirEdit->text(), expected);
-    QCOMPARE(brimsel::ui::currentDirectory(), expected);
+    QCOMPARE(currentDirectory(), expected);
 
     dialog.reset();
     QCOMPARE(main_->DirEdit->text(), expected);
@@ -310,7 +315,7 @@ void SelectDirFormTest::failedFolderOpeningChangesNothing()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(itemTexts(list), before);
     QCOMPARE(dialog->DirEdit->text(), path("Musica"));
-    QCOMPARE(brimsel::ui::currentDirectory(), path("Musica"));
+    QCOMPARE(currentDirectory(), path("Musica"));
     QVERIFY(dialog->isVisible());
     dialog.reset();
     QCOMPARE(main_->DirEdit->text(), path("Musica"));
@@ -338,7 +343,7 @@ void SelectDirFormTest::failedDriveChangeLeavesTheListWhereItWas()
     QCOMPARE(drives.currentIndex(), 2);
     QCOMPARE(itemTexts(list), before);
     QCOMPARE(dialog->DirEdit->text(), path("Musica"));
-    QCOMPARE(brimsel::ui::currentDirectory(), path("Musica"));
+    QCOMPARE(currentDirectory(), path("Musica"));
     QCOMPARE(changed.count(), 0);
 
     // The same volume again: nothing happens.
@@ -347,12 +352,12 @@ void SelectDirFormTest::failedDriveChangeLeavesTheListWhereItWas()
     // The list's own volume: the selector is right again, the list stays.
     drives.setCurrentIndex(0);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(brimsel::ui::currentDirectory(), path("Musica"));
+    QCOMPARE(currentDirectory(), path("Musica"));
     // Another volume that can be reached moves the list to its root.
     drives.setCurrentIndex(1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(dialog->DirEdit->text(), path("Dati"));
-    QCOMPARE(brimsel::ui::currentDirectory(), path("Dati"));
+    QCOMPARE(currentDirectory(), path("Dati"));
     QCOMPARE(answerer.seen().size(), std::size_t{1});
 }
 
@@ -361,7 +366,7 @@ void SelectDirFormTest::driveReturnsToItsLastFolder()
     dir_->mkdir("UnoVol/Sotto");
     dir_->mkdir("DueVol/Cartella");
     useVolumes({{path("UnoVol"), QString(), VolumeKind::Fixed}, {path("DueVol"), QString(), VolumeKind::Network}});
-    brimsel::ui::changeDirectory(path("UnoVol/Sotto"));
+    changeDirectory(path("UnoVol/Sotto"));
     {
         const auto dialog = showDialog();
         brimsel::ui::TDriveComboBox& drives = *dialog->DriveComboBox;
@@ -386,7 +391,7 @@ void SelectDirFormTest::selectorFollowsTheListToAnotherVolume()
     dir_->mkdir("Montato/Dentro");
     useVolumes({{QStringLiteral("/"), QString(), VolumeKind::Fixed},
                 {path("Montato"), QStringLiteral("USB"), VolumeKind::Removable}});
-    brimsel::ui::changeDirectory(QString::fromStdString(dir_->path()));
+    changeDirectory(QString::fromStdString(dir_->path()));
     const auto dialog = showDialog();
     QCOMPARE(dialog->DriveComboBox->currentIndex(), 0);
     doubleClick(*dialog->DirectoryListBox, QStringLiteral("Montato"));
@@ -422,8 +427,30 @@ void SelectDirFormTest::nextDialogOpensWhereTheLastClosed()
     QCOMPARE(answerer.unexpected(), 0);
     QCOMPARE(secondOpenedAt, path("Musica/Alpha"));
     QCOMPARE(main_->DirEdit->text(), path("Musica/Alpha"));
-    QCOMPARE(brimsel::ui::currentDirectory(), path("Musica/Alpha"));
+    QCOMPARE(currentDirectory(), path("Musica/Alpha"));
     QVERIFY(main_->findChildren<TSelectDirForm*>().isEmpty());
+}
+
+void SelectDirFormTest::aFolderThatMayNotBeEnteredIsReported()
+{
+    // Tests run as root, for whom every real folder may be entered.
+    brimsel::platform::FakeFileSystem fake;
+    fake.addFolder("/Musica");
+    fake.addFolder("/Musica/Chiusa");
+    fake.makeUnlistable("/Musica/Chiusa", brimsel::platform::FakeFileSystem::AccessDenied);
+    QVERIFY(!fake.changeDirectory("/Musica"));
+    useVolumes({{QStringLiteral("/"), QString(), VolumeKind::Fixed}});
+    auto dialog = showDialog(fake);
+    QCOMPARE(itemTexts(*dialog->DirectoryListBox), (QStringList{"/", "Musica", "Chiusa"}));
+
+    ModalAnswerer answerer({"OK"});
+    doubleClick(*dialog->DirectoryListBox, QStringLiteral("Chiusa"));
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].text, QStringLiteral("File access denied."));
+    QCOMPARE(dialog->DirEdit->text(), QStringLiteral("/Musica"));
+    QCOMPARE(fake.currentDirectory(), "/Musica");
+    dialog.reset();
+    QCOMPARE(main_->DirEdit->text(), QStringLiteral("/Musica"));
 }
 
 QTEST_MAIN(SelectDirFormTest)

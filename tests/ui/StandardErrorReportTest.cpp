@@ -1,7 +1,7 @@
 // The standard error report: an error that escapes a handler ends that handler, is shown under
 // the application title with its added full stop, and the program carries on.
 #include "ModalAnswerer.h"
-#include "ui/IoFailure.h"
+#include "platform/IoError.h"
 #include "ui/StandardErrorReport.h"
 
 #include <QTest>
@@ -54,7 +54,7 @@ void StandardErrorReportTest::escapedErrorIsReported()
     ModalAnswerer answerer({"OK"});
     brimsel::ui::runHandler([&] {
         if (code != 0)
-            throw brimsel::ui::IoFailure(brimsel::platform::IoError::fromCode(code));
+            throw std::runtime_error(brimsel::platform::IoError::fromCode(code).text);
         throw std::runtime_error(message.toStdString());
     });
 

@@ -1,8 +1,6 @@
 // Which mounts the drive selector offers and how it names them, which volume holds a folder,
 // and the folder dialog's path rules.
-#include "TempDir.h"
-#include "ui/CurrentDirectory.h"
-#include "ui/IoFailure.h"
+#include "ui/HandedBackFolder.h"
 #include "ui/Volumes.h"
 
 #include <QTest>
@@ -25,8 +23,6 @@ private slots:
     void mountedVolumesAlwaysHoldTheRoot();
     void handedBackFolder_data();
     void handedBackFolder();
-    void failedMoveNamesTheErrorAndStaysPut_data();
-    void failedMoveNamesTheErrorAndStaysPut();
 };
 
 void VolumesTest::offersWhatAUserWouldPick_data()
@@ -160,36 +156,6 @@ void VolumesTest::handedBackFolder()
     QFETCH(QString, shown);
     QFETCH(QString, handedBack);
     QCOMPARE(brimsel::ui::handedBackFolder(shown), handedBack);
-}
-
-void VolumesTest::failedMoveNamesTheErrorAndStaysPut_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("missing folder") << "missing" << 2 << "File not found";
-    QTest::newRow("a file") << "file" << 3 << "Invalid filename";
-    QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << 3 << "Invalid filename";
-}
-
-void VolumesTest::failedMoveNamesTheErrorAndStaysPut()
-{
-    QFETCH(QString, target);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-
-    brimsel::test::TempDir dir;
-    dir.write("file");
-    const QString before = brimsel::ui::currentDirectory();
-    try {
-        brimsel::ui::changeDirectory(QString::fromStdString(dir.path()) + QLatin1Char('/') + target);
-        QFAIL("the move succeeded");
-    } catch (const brimsel::ui::IoFailure& failure) {
-        QCOMPARE(failure.code(), code);
-        QCOMPARE(QString::fromUtf8(failure.what()), text);
-    }
-    QCOMPARE(brimsel::ui::currentDirectory(), before);
 }
 
 QTEST_GUILESS_MAIN(VolumesTest)
