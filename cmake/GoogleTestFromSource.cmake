@@ -1,8 +1,9 @@
 # GoogleTest built from Debian's sources (package googletest) for a cross build, where no
-# prebuilt library for the target exists. Defines GTest::gtest and GTest::gtest_main.
+# prebuilt library for the target exists. Defines GTest::gtest and GTest::gtest_main when the
+# sources are there.
 set(BRIMSEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(NOT EXISTS ${BRIMSEL_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
-    message(FATAL_ERROR "No GoogleTest sources in ${BRIMSEL_GOOGLETEST_SOURCE} (Debian package googletest)")
+    return()
 endif()
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

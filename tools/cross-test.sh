@@ -9,7 +9,7 @@ bash tools/install-deps.sh core windows
 
 jobs=$(nproc)
 cmake -S . -B build/win -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DBRIMSEL_WERROR=ON -DBRIMSEL_BENCH=OFF -DBRIMSEL_GUI=OFF
+    -DCMAKE_BUILD_TYPE=Release -DBRIMSEL_WERROR=ON -DBRIMSEL_GUI=OFF -DBUILD_TESTING=ON
 cmake --build build/win -j "$jobs"
 # The native program, to compare the two builds' indexes byte for byte.
 cmake -S . -B build/win-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIMSEL_WERROR=ON \
@@ -43,7 +43,7 @@ mkdir -p "$scratch/drive-m"
 ln -s "$scratch/drive-m" "$WINEPREFIX/dosdevices/m:"
 export BRIMSEL_TEST_DRIVE=M:
 
-ctest --test-dir build/win --output-on-failure
+ctest --test-dir build/win --output-on-failure --no-tests=error
 
 # --- brimsel-index.exe end to end ----------------------------------------------------------------
 exe="$PWD/build/win/cli/brimsel-index.exe"
