@@ -50,7 +50,8 @@ void printSameKeyMark(std::ostream& out, const AlbumTable& table, std::int32_t s
         out << texts::SameKeyMark << others << ']';
 }
 
-void printRecords(std::ostream& out, const AlbumTable& table, const ScanReport& report, const platform::AnsiCodec& codec)
+void printRecords(std::ostream& out, const AlbumTable& table, const ScanReport& report,
+                  const platform::AnsiCodec& codec)
 {
     const TAlbumRecord& title = table.slot(1);
     printTitleLine(out, title.count() == 1, codec.toUtf8(title.name()));

@@ -77,25 +77,19 @@ ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platf
 
 } // namespace
 
-ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem& fs,
-                     const platform::AnsiCodec& codec, Console console)
+ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem& fs, const platform::AnsiCodec& codec,
+                     Console console)
 {
     std::string error;
     const Options options = parseOptions(args, error);
     if (!error.empty())
         return usageError(console.err, error);
     switch (options.action) {
-    case Action::Help:
-        console.out << texts::Help;
-        return ExitCode::Written;
-    case Action::Version:
-        console.out << texts::Version << '\n';
-        return ExitCode::Written;
+    case Action::Help: console.out << texts::Help; return ExitCode::Written;
+    case Action::Version: console.out << texts::Version << '\n'; return ExitCode::Written;
     case Action::List:
-        return listIndex(fs, options.listFile, codec, console.out, console.err) ? ExitCode::Written
-                                                                                : ExitCode::Failed;
-    case Action::Build:
-        break;
+        return listIndex(fs, options.listFile, codec, console.out, console.err) ? ExitCode::Written : ExitCode::Failed;
+    case Action::Build: break;
     }
     if (titleCharacters(codec, options.title) > MaxTitleCharacters)
         return usageError(console.err, texts::TitleTooLong);

@@ -28,7 +28,7 @@ struct Console {
 };
 
 /// Runs brimsel-index with `args` (without the program name).
-ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem& fs,
-                     const platform::AnsiCodec& codec, Console console);
+ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem& fs, const platform::AnsiCodec& codec,
+                     Console console);
 
 } // namespace brimsel::cli

@@ -9,8 +9,8 @@ namespace brimsel::cli {
 namespace {
 
 // Takes the value of `--name VALUE` or `--name=VALUE`; false when it is missing.
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
-               std::string& value, bool& matched)
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value,
+               bool& matched)
 {
     const std::string_view arg = args[i];
     matched = false;

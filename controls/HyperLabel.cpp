@@ -28,8 +28,7 @@ THyperLabel::LinkOpener& linkOpener()
 QFont ownUnderlinedFont(const QFont& inherited)
 {
     QFont font = inherited;
-    font.setFamilies(inherited.families().isEmpty() ? QStringList{inherited.family()}
-                                                    : inherited.families());
+    font.setFamilies(inherited.families().isEmpty() ? QStringList{inherited.family()} : inherited.families());
     font.setStyleHint(inherited.styleHint(), inherited.styleStrategy());
     if (inherited.pixelSize() > 0)
         font.setPixelSize(inherited.pixelSize());

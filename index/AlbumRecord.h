@@ -34,10 +34,7 @@ struct TAlbumRecord {
             Name[i + 1] = static_cast<std::uint8_t>(value[i]);
     }
 
-    std::string_view name() const
-    {
-        return {reinterpret_cast<const char*>(Name.data() + 1), Name[0]};
-    }
+    std::string_view name() const { return {reinterpret_cast<const char*>(Name.data() + 1), Name[0]}; }
 
     void setCount(std::int32_t value)
     {

@@ -40,7 +40,7 @@ StoredName storedAlbumName(const platform::AnsiCodec& codec, std::string_view fo
     // The conversion puts a "?" for every character the code page lacks, and changes nothing
     // else that could add one.
     stored.substituted = std::count(stored.bytes.begin(), stored.bytes.end(), '?')
-                         > std::count(folderName.begin(), folderName.end(), '?');
+        > std::count(folderName.begin(), folderName.end(), '?');
     stored.cut = stored.bytes.size() > TAlbumRecord::NameCapacity;
     if (stored.cut)
         stored.bytes.resize(TAlbumRecord::NameCapacity);

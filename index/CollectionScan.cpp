@@ -7,9 +7,9 @@
 namespace brimsel {
 namespace {
 
-using platform::Attribute::Directory;
 using platform::EntryKind;
 using platform::isDotEntry;
+using platform::Attribute::Directory;
 
 // Only an entry that can be a plain folder may count; a file or a link is ruled out before its
 // attributes are read.
@@ -35,12 +35,11 @@ ListingRequest requestFor(const ScanObserver* observer, platform::EntrySieve cou
 
 } // namespace
 
-std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
-                              std::string_view album, ScanObserver* observer)
+std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination, std::string_view album,
+                              ScanObserver* observer)
 {
-    const ListingRequest request = requestFor(observer, [](std::string_view name, EntryKind kind) {
-        return mayBeFolder(kind) && isDiscFolderName(name);
-    });
+    const ListingRequest request = requestFor(
+        observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && isDiscFolderName(name); });
     const platform::ListingStart start = fs.list(fs.join(destination, album), request.requested, request.sieve);
     if (!start.listing) {
         if (observer)
@@ -67,12 +66,11 @@ void SortAlbums(AlbumTable& table)
                 table.exchange(i, j);
 }
 
-ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec,
-                      std::string_view destination, AlbumTable& table, ScanObserver* observer)
+ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec, std::string_view destination,
+                      AlbumTable& table, ScanObserver* observer)
 {
-    const ListingRequest request = requestFor(observer, [](std::string_view name, EntryKind kind) {
-        return mayBeFolder(kind) && !isDotEntry(name);
-    });
+    const ListingRequest request = requestFor(
+        observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && !isDotEntry(name); });
     const platform::ListingStart start = fs.list(destination, request.requested, request.sieve);
     if (!start.listing) {
         if (observer)

@@ -23,13 +23,13 @@ struct ScanResult {
 /// stored name and its disc folders counted, then sorts the album records (AlbumRules.h).
 /// A destination that cannot be listed adds nothing. Record 1 is never touched. An `observer`
 /// is shown every entry on the way (see ScanObserver).
-ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec,
-                      std::string_view destination, AlbumTable& table, ScanObserver* observer = nullptr);
+ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec, std::string_view destination,
+                      AlbumTable& table, ScanObserver* observer = nullptr);
 
 /// The number of disc folders in the album folder `album` of `destination`; 0 when the album
 /// folder cannot be listed.
-std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination,
-                              std::string_view album, ScanObserver* observer = nullptr);
+std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination, std::string_view album,
+                              ScanObserver* observer = nullptr);
 
 /// Sorts records 2 to AlbumCount by name with the ASCII letters upper-cased, by exchanges:
 /// equal keys are never exchanged, and record 1 is never compared or moved.

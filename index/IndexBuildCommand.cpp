@@ -57,19 +57,15 @@ BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd&
 
     const platform::WriteResult written = fs_.writeFile(indexPath, table_.fileImage());
     switch (written.status) {
-    case platform::WriteStatus::CannotCreate:
-        return refuse(frontEnd, messages::CannotCreate);
-    case platform::WriteStatus::Failed:
-        return BuildResult{BuildOutcome::IoFailed, written.error};
-    case platform::WriteStatus::Written:
-        break;
+    case platform::WriteStatus::CannotCreate: return refuse(frontEnd, messages::CannotCreate);
+    case platform::WriteStatus::Failed: return BuildResult{BuildOutcome::IoFailed, written.error};
+    case platform::WriteStatus::Written: break;
     }
     frontEnd.showMessage(messages::Created, MessageKind::Information, MessageButtons::Ok);
     return BuildResult{};
 }
 
-DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd,
-                                       ScanObserver* observer)
+DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer)
 {
     DryRunResult result;
     if (prepare(request, frontEnd, observer, result.indexPath))

@@ -58,8 +58,8 @@ public:
 private:
     /// The steps before the question: destination, title, scan, free space. Returns how the
     /// build ended, or nothing when it goes on to write `indexPath`.
-    std::optional<BuildResult> prepare(const BuildRequest& request, CommandFrontEnd& frontEnd,
-                                       ScanObserver* observer, std::string& indexPath);
+    std::optional<BuildResult> prepare(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer,
+                                       std::string& indexPath);
     BuildResult refuse(CommandFrontEnd& frontEnd, std::string_view message);
     void storeTitle(const BuildRequest& request);
 

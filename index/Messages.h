@@ -10,7 +10,6 @@ constexpr std::string_view NoSpace = "Spazio insufficiente per la memorizzazione
 constexpr std::string_view ReplaceExisting = "File ALBUMS.INF esistente. Sostituirlo ?";
 constexpr std::string_view CannotCreate = "Impossibile creare il file ALBUMS.INF.";
 constexpr std::string_view Created = "Creazione del file ALBUMS.INF effettuata con successo.";
-constexpr std::string_view TooManyAlbums =
-    "Troppi album nella directory: ALBUMS.INF può contenerne al massimo 199.";
+constexpr std::string_view TooManyAlbums = "Troppi album nella directory: ALBUMS.INF può contenerne al massimo 199.";
 
 } // namespace brimsel::messages

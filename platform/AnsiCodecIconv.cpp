@@ -59,9 +59,12 @@ private:
 // Length of the UTF-8 sequence that starts with `lead`, in valid UTF-8.
 std::size_t sequenceLength(unsigned char lead)
 {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
     return 1;
 }
 
@@ -93,7 +96,9 @@ std::optional<AnsiCodec> AnsiCodec::open(std::string& error)
     return AnsiCodec(std::move(impl));
 }
 
-AnsiCodec::AnsiCodec(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+AnsiCodec::AnsiCodec(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+}
 AnsiCodec::~AnsiCodec() = default;
 AnsiCodec::AnsiCodec(AnsiCodec&&) noexcept = default;
 AnsiCodec& AnsiCodec::operator=(AnsiCodec&&) noexcept = default;

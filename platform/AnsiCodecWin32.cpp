@@ -29,7 +29,9 @@ std::optional<AnsiCodec> AnsiCodec::open(std::string& /*error*/)
     return AnsiCodec(std::make_unique<Impl>());
 }
 
-AnsiCodec::AnsiCodec(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+AnsiCodec::AnsiCodec(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+}
 AnsiCodec::~AnsiCodec() = default;
 AnsiCodec::AnsiCodec(AnsiCodec&&) noexcept = default;
 AnsiCodec& AnsiCodec::operator=(AnsiCodec&&) noexcept = default;

@@ -16,10 +16,10 @@ namespace brimsel::platform {
 /// codes.
 class FakeFileSystem final : public FileSystem {
 public:
-    static constexpr int FileNotFound = 2;  ///< ERROR_FILE_NOT_FOUND
-    static constexpr int PathNotFound = 3;  ///< ERROR_PATH_NOT_FOUND
-    static constexpr int AccessDenied = 5;  ///< ERROR_ACCESS_DENIED
-    static constexpr int NotAFolder = 267;  ///< ERROR_DIRECTORY
+    static constexpr int FileNotFound = 2; ///< ERROR_FILE_NOT_FOUND
+    static constexpr int PathNotFound = 3; ///< ERROR_PATH_NOT_FOUND
+    static constexpr int AccessDenied = 5; ///< ERROR_ACCESS_DENIED
+    static constexpr int NotAFolder = 267; ///< ERROR_DIRECTORY
 
     FakeFileSystem();
 
@@ -41,8 +41,7 @@ public:
     const std::string& spaceQueriedFor() const { return spaceQueriedFor_; }
 
     std::string join(std::string_view folder, std::string_view name) const override;
-    ListingStart list(std::string_view folder, AttributeSet requested,
-                      const EntrySieve& sieve) const override;
+    ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const override;
     bool isFolder(std::string_view path) const override;
     std::int64_t freeSpace(std::string_view path) const override;
     bool fileExists(std::string_view path) const override;

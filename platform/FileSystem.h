@@ -75,8 +75,7 @@ public:
 
     /// Lists every entry of `folder` (the pattern "*.*"), passing over those that carry a
     /// hidden, system or volume-label bit not in `requested` and those that `sieve` rejects.
-    virtual ListingStart list(std::string_view folder, AttributeSet requested,
-                              const EntrySieve& sieve) const = 0;
+    virtual ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const = 0;
 
     /// True when `path` names an existing folder (the directory bit alone is tested).
     virtual bool isFolder(std::string_view path) const = 0;

@@ -131,8 +131,7 @@ std::string PosixFileSystem::join(std::string_view folder, std::string_view name
     return path;
 }
 
-ListingStart PosixFileSystem::list(std::string_view folder, AttributeSet requested,
-                                   const EntrySieve& sieve) const
+ListingStart PosixFileSystem::list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const
 {
     std::string path(folder);
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

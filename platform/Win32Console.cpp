@@ -31,7 +31,9 @@ bool writeConsole(HANDLE console, std::wstring_view text)
 
 } // namespace
 
-Utf16OutputBuffer::Utf16OutputBuffer(Sink sink) : sink_(std::move(sink)) {}
+Utf16OutputBuffer::Utf16OutputBuffer(Sink sink) : sink_(std::move(sink))
+{
+}
 
 Utf16OutputBuffer::~Utf16OutputBuffer()
 {

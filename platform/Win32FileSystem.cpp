@@ -18,8 +18,8 @@ bool isSeparator(char c)
 // uses; an invalid handle (and the system's last error) when there is none.
 FindHandle findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data)
 {
-    return FindHandle(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
-                                       nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    return FindHandle(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                       FIND_FIRST_EX_LARGE_FETCH));
 }
 
 // The system delivers the first entry together with the search handle; it is held back until
@@ -58,13 +58,13 @@ private:
 
 } // namespace
 
-Win32FileSystem::Win32FileSystem() : Win32FileSystem([](int attempt) {
-    Sleep(FirstRetryWaitMs << (attempt - 2));
-})
+Win32FileSystem::Win32FileSystem() : Win32FileSystem([](int attempt) { Sleep(FirstRetryWaitMs << (attempt - 2)); })
 {
 }
 
-Win32FileSystem::Win32FileSystem(RetryWait wait) : wait_(std::move(wait)) {}
+Win32FileSystem::Win32FileSystem(RetryWait wait) : wait_(std::move(wait))
+{
+}
 
 std::string Win32FileSystem::join(std::string_view folder, std::string_view name) const
 {
@@ -77,8 +77,7 @@ std::string Win32FileSystem::join(std::string_view folder, std::string_view name
     return path;
 }
 
-ListingStart Win32FileSystem::list(std::string_view folder, AttributeSet requested,
-                                   const EntrySieve& sieve) const
+ListingStart Win32FileSystem::list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const
 {
     WIN32_FIND_DATAW first;
     FindHandle find = findFirst(wideName(join(folder, "*.*")), first);

@@ -25,8 +25,7 @@ public:
     explicit Win32FileSystem(RetryWait wait);
 
     std::string join(std::string_view folder, std::string_view name) const override;
-    ListingStart list(std::string_view folder, AttributeSet requested,
-                      const EntrySieve& sieve) const override;
+    ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const override;
     bool isFolder(std::string_view path) const override;
     std::int64_t freeSpace(std::string_view path) const override;
     bool fileExists(std::string_view path) const override;

@@ -42,8 +42,7 @@ QFont titleFont()
 
 // The dialog's own lines and the widths they take in the font the dialog is laid out for.
 const QString CompanionLine = QStringLiteral("Questo programma è di supporto a Orvatune v2.x o maggiore.");
-const QString FirstInfoLine =
-    QStringLiteral("Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti");
+const QString FirstInfoLine = QStringLiteral("Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti");
 const QString SecondInfoLine = QStringLiteral("futuri fare riferimento al seguente indirizzo :");
 const QString VersionLine = QStringLiteral("Versione 1.1");
 const QString ReleaseLine = QStringLiteral("Data Rilascio : 20.10.2000");
@@ -125,8 +124,9 @@ QFrame* bevelFrame(QFrame* frame, QFrame::Shadow shadow)
 } // namespace
 
 TAboutForm::TAboutForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("Informazioni"));

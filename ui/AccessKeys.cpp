@@ -73,8 +73,8 @@ bool AccessKeys::eventFilter(QObject* watched, QEvent* event)
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (modifiers == Qt::AltModifier)
         return true;
-    const bool takesNoCharacters = std::find(plainKeyControls_.begin(), plainKeyControls_.end(), watched)
-                                   != plainKeyControls_.end();
+    const bool takesNoCharacters =
+        std::find(plainKeyControls_.begin(), plainKeyControls_.end(), watched) != plainKeyControls_.end();
     return modifiers == Qt::NoModifier && takesNoCharacters && offer(text[0]);
 }
 

@@ -37,8 +37,9 @@ void showFreshDialog(QWidget* owner, Arguments&... arguments)
 } // namespace
 
 TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint),
       fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec)
 {
     if (!MainForm)
@@ -69,8 +70,8 @@ void TMainForm::createControls()
     Label1 = place(new QLabel(QStringLiteral("Directory di destinazione"), this), "Label1", 3, 48, 141, 13);
     Label1->setFont(bold);
 
-    SpeedButton1 = place(new TSpeedButton(QString(), QString(), buttonIcon(Picture::FolderTree), this),
-                         "SpeedButton1", 304, 64, 23, 22);
+    SpeedButton1 = place(new TSpeedButton(QString(), QString(), buttonIcon(Picture::FolderTree), this), "SpeedButton1",
+                         304, 64, 23, 22);
     InfoSpeedButton = place(new TSpeedButton(QString(), QStringLiteral("&About..."), buttonIcon(Picture::Book), this),
                             "InfoSpeedButton", 130, 90, 73, 25);
     SpeedButton2 = place(new TSpeedButton(QString(), QStringLiteral("&Esegui"), buttonIcon(Picture::Tick), this),
@@ -83,8 +84,8 @@ void TMainForm::createControls()
     TitleEdit->setValidator(new TitleValidator(codec_, TitleEdit));
     TitleEdit->setEnabled(false);
 
-    TitleCheckBox = place(new QCheckBox(QStringLiteral("Titolo della compilation MP3"), this), "TitleCheckBox", 2, 2,
-                          183, 17);
+    TitleCheckBox =
+        place(new QCheckBox(QStringLiteral("Titolo della compilation MP3"), this), "TitleCheckBox", 2, 2, 183, 17);
     TitleCheckBox->setFont(bold);
 
     // Tab order: DirEdit, TitleEdit (skipped while disabled), TitleCheckBox; the focus starts in

@@ -66,8 +66,7 @@ bool readXpm(std::string_view source, IndexedImage& image, std::string& error)
     const std::vector<std::string> lines = stringLiterals(source);
     int colourCount = 0;
     int charsPerPixel = 0;
-    if (lines.empty()
-        || !(std::istringstream(lines[0]) >> image.width >> image.height >> colourCount >> charsPerPixel)
+    if (lines.empty() || !(std::istringstream(lines[0]) >> image.width >> image.height >> colourCount >> charsPerPixel)
         || image.width <= 0 || image.height <= 0 || colourCount <= 0 || charsPerPixel <= 0) {
         error = "no XPM header";
         return false;
@@ -152,8 +151,8 @@ bool writeIco(const IndexedImage& image, std::string& ico, std::string& error)
     ico += static_cast<char>(image.height & 0xFF);
     ico += '\0'; // 256 colours
     ico += '\0';
-    put16(ico, 1);  // planes
-    put16(ico, 8);  // bits per pixel
+    put16(ico, 1); // planes
+    put16(ico, 8); // bits per pixel
     put32(ico, bitmapSize);
     put32(ico, 6 + 16);
 
