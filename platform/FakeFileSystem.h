@@ -32,6 +32,8 @@ public:
     /// Reading the file `path` fails with the Windows system error code `error`.
     void makeUnreadable(const std::string& path, int error) { unreadable_[path] = error; }
     void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
+    /// The volumes it reports; "/" alone, a fixed disk, until set.
+    void setVolumes(std::vector<Volume> volumes) { volumes_ = std::move(volumes); }
     /// The next writeFile returns `result` and changes nothing.
     void failNextWrite(WriteResult result) { nextWrite_ = std::move(result); }
 
@@ -49,6 +51,7 @@ public:
     ReadResult readFile(std::string_view path, std::size_t limit) const override;
     std::string currentDirectory() const override { return current_; }
     std::optional<IoError> changeDirectory(std::string_view path) override;
+    std::vector<Volume> volumes() const override { return volumes_; }
 
 private:
     struct Entry {
@@ -64,6 +67,7 @@ private:
     std::map<std::string, int, std::less<>> unlistable_;
     std::map<std::string, int, std::less<>> unreadable_;
     std::string current_ = "/";
+    std::vector<Volume> volumes_{Volume{"/", {}, VolumeKind::Fixed}};
     std::int64_t freeSpace_ = std::int64_t{1} << 40;
     mutable std::string spaceQueriedFor_;
     std::optional<WriteResult> nextWrite_;

@@ -2,6 +2,7 @@
 
 #include "Attributes.h"
 #include "IoError.h"
+#include "Volumes.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimsel::platform {
 
@@ -101,6 +103,10 @@ public:
     /// Makes `path`, which may be relative, the process's current directory. Returns the error
     /// when the system refuses; nothing changes then.
     virtual std::optional<IoError> changeDirectory(std::string_view path) = 0;
+
+    /// The volumes present now that a user would pick a destination on, in the system's order;
+    /// the system's own mounts (pseudo file systems and the like) are left out.
+    virtual std::vector<Volume> volumes() const = 0;
 
     /// The file layer's error for a system error number that `list` reported. By default the
     /// number is taken as a Windows system error code.

@@ -25,6 +25,7 @@ public:
     ReadResult readFile(std::string_view path, std::size_t limit) const override;
     std::string currentDirectory() const override;
     std::optional<IoError> changeDirectory(std::string_view path) override;
+    std::vector<Volume> volumes() const override;
     IoError describeError(int error) const override;
 };
 

@@ -33,6 +33,7 @@ public:
     ReadResult readFile(std::string_view path, std::size_t limit) const override;
     std::string currentDirectory() const override;
     std::optional<IoError> changeDirectory(std::string_view path) override;
+    std::vector<Volume> volumes() const override;
 
 private:
     RetryWait wait_;

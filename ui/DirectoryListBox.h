@@ -21,6 +21,9 @@ public:
     /// folders are read when it is first shown.
     TDirectoryListBox(platform::FileSystem& fileSystem, QWidget* parent);
 
+    /// The file layer that it moves and lists through.
+    platform::FileSystem& fileSystem() const { return fileSystem_; }
+
     /// The folder shown, in the form of the process's current directory.
     QString directory() const { return QString::fromStdString(directory_); }
 

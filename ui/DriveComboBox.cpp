@@ -70,7 +70,10 @@ void TDriveComboBox::showEvent(QShowEvent* event)
 void TDriveComboBox::fill()
 {
     const QSignalBlocker quiet(this);
-    volumes_ = volumeSource() ? volumeSource()() : mountedVolumes();
+    if (volumeSource())
+        volumes_ = volumeSource()();
+    else if (list_)
+        volumes_ = volumesToShow(list_->fileSystem().volumes());
     clear();
     for (const Volume& volume : volumes_)
         addItem(QIcon(picture(pictureOf(volume.kind))), volumeCaption(volume));

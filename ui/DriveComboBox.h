@@ -19,7 +19,7 @@ class TDriveComboBox : public QComboBox {
     Q_OBJECT
 
 public:
-    /// Where the volumes come from. The default asks the system.
+    /// Where the volumes come from. The default asks the linked list's file layer.
     using VolumeSource = std::function<std::vector<Volume>()>;
 
     /// Replaces, for every selector in the process, where the volumes come from; returns the
