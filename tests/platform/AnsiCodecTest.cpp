@@ -1,17 +1,17 @@
 #include "platform/AnsiCodec.h"
 #include "OpenCodec.h"
 
+#include "CaseLabel.h"
+
 #include <gtest/gtest.h>
 
 namespace brimsel::platform {
 namespace {
 
-struct Conversion {
-    const char* label;
+struct Conversion : test::LabelledCase {
     std::string text;
     std::string ansi;
 };
-void PrintTo(const Conversion& c, std::ostream* os) { *os << c.label; }
 
 class AnsiCodecTest : public ::testing::TestWithParam<Conversion> {
 protected:
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"InvalidUtf8KeptAsItIs", "caf\xE9", "caf\xE9"},
                       Conversion{"TruncatedSequenceKept", "ab\xC3", "ab\xC3"},
                       Conversion{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST(AnsiCodecBackTest, ToUtf8ForTheTerminal)
 {

@@ -1,5 +1,6 @@
 #include "platform/PosixFileSystem.h"
 
+#include "CaseLabel.h"
 #include "TempDir.h"
 
 #include <cerrno>
@@ -156,13 +157,11 @@ TEST(IoErrorTest, NamedCodesAndTheRest)
     EXPECT_EQ(ioErrorText(32), "I/O error 32");
 }
 
-struct MoveCase {
-    const char* label;
+struct MoveCase : test::LabelledCase {
     std::string target;
     int code;
     const char* text;
 };
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.label; }
 
 class FailedMoveTest : public PosixFileSystemTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -182,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoveCase{"MissingFolder", "missing", 2, "File not found"},
                       MoveCase{"AFile", "file", 3, "Invalid filename"},
                       MoveCase{"NameTooLong", std::string(300, 'n'), 3, "Invalid filename"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST_F(PosixFileSystemTest, TheCurrentDirectoryMovesAndIsToldAsTheSystemHoldsIt)
 {

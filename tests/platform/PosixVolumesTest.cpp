@@ -3,6 +3,8 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/PosixVolumes.h"
 
+#include "CaseLabel.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,14 +12,12 @@
 namespace brimsel::platform {
 namespace {
 
-struct MountCase {
-    const char* label;
+struct MountCase : test::LabelledCase {
     Mount mount;
     bool offered;
     VolumeKind kind;
     const char* detail;
 };
-void PrintTo(const MountCase& c, std::ostream* os) { *os << c.label; }
 
 class VolumeForTest : public ::testing::TestWithParam<MountCase> {};
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"NotUnderBootJustNamedLikeIt", {"/bootleg", "ext4", "/dev/sdc1", ""}, true, VolumeKind::Fixed, ""},
         MountCase{"FuseControl", {"/sys/fs/fuse/connections", "fusectl", "fusectl", ""}, false, VolumeKind::Fixed,
                   ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST(MountInfoTest, ReadsMountPointTypeAndSourceWithEscapesUndone)
 {

@@ -1,18 +1,18 @@
 #include "platform/Win32Console.h"
 #include "platform/Win32Text.h"
 
+#include "CaseLabel.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace brimsel::platform {
 namespace {
 
-struct NameCase {
-    const char* label;
+struct NameCase : test::LabelledCase {
     std::wstring wide;
     std::string narrow;
 };
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 class NameConversionTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -36,14 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"HighSurrogateAtTheEnd", L"a\xDBFF", "a\xED\xAF\xBF"},
                       NameCase{"PairAfterLoneHalf", L"\xDC00\xD83C\xDFB5", "\xED\xB0\x80\xF0\x9F\x8E\xB5"},
                       NameCase{"Empty", L"", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
-struct BadText {
-    const char* label;
+struct BadText : test::LabelledCase {
     std::string text;
     std::wstring lenient;
 };
-void PrintTo(const BadText& c, std::ostream* os) { *os << c.label; }
 
 class IllFormedTextTest : public ::testing::TestWithParam<BadText> {};
 
@@ -62,14 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"Overlong", "\xC0\x80", L"\uFFFD\uFFFD"},
                       BadText{"BeyondTheLastCodePoint", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
                       BadText{"PairAsTwoCodePoints", "\xED\xA0\xBC\xED\xBE\xB5", L"\xD83C\uFFFD\uFFFD\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
-struct Tail {
-    const char* label;
+struct Tail : test::LabelledCase {
     std::string text;
     std::size_t complete;
 };
-void PrintTo(const Tail& c, std::ostream* os) { *os << c.label; }
 
 class CompleteLengthTest : public ::testing::TestWithParam<Tail> {};
 
@@ -84,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Tail{"HalfTwoBytes", "pu\xC3", 2}, Tail{"TwoOfThree", "x\xE2\x82", 1},
                       Tail{"ThreeOfFour", "x\xF0\x9F\x8E", 1}, Tail{"WholeFour", "\xF0\x9F\x8E\xB5", 4},
                       Tail{"StrayContinuationIsPassedOn", "a\x80", 2}, Tail{"BadLeadIsPassedOn", "a\xFF", 2}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST(Utf16OutputBufferTest, HandsOnWholeCharactersWhateverTheWrites)
 {
