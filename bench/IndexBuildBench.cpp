@@ -1,39 +1,25 @@
 // Time per build of ALBUMS.INF over a full collection: 199 albums with four disc folders and a
 // dozen files each, on a warm tree.
+#include "TempDir.h"
 #include "index/IndexBuildCommand.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <fstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class Collection {
-public:
-    Collection()
-    {
-        std::string pattern = (fs::temp_directory_path() / "brimsel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        root_ = pattern;
-        for (int album = 0; album < 199; ++album) {
-            const fs::path folder = root_ / ("Album " + std::to_string(1000 + album));
-            for (int disc = 1; disc <= 4; ++disc)
-                fs::create_directories(folder / ("CD" + std::to_string(disc)));
-            for (int track = 1; track <= 12; ++track)
-                std::ofstream(folder / ("Traccia " + std::to_string(track) + ".mp3"));
-        }
+// 199 albums with four disc folders and a dozen tracks each.
+void makeCollection(const brimsel::test::TempDir& collection)
+{
+    for (int album = 0; album < 199; ++album) {
+        const std::string folder = "Album " + std::to_string(1000 + album) + "/";
+        for (int disc = 1; disc <= 4; ++disc)
+            collection.mkdir(folder + "CD" + std::to_string(disc));
+        for (int track = 1; track <= 12; ++track)
+            collection.write(folder + "Traccia " + std::to_string(track) + ".mp3");
     }
-    ~Collection() { fs::remove_all(root_); }
-    std::string path() const { return root_.string(); }
-
-private:
-    fs::path root_;
-};
+}
 
 class AlwaysYes final : public brimsel::CommandFrontEnd {
 public:
@@ -45,7 +31,8 @@ public:
 
 void BM_BuildIndex(benchmark::State& state)
 {
-    const Collection collection;
+    const brimsel::test::TempDir collection;
+    makeCollection(collection);
     brimsel::platform::NativeFileSystem fs;
     std::string error;
     const std::optional<brimsel::platform::AnsiCodec> codec = brimsel::platform::AnsiCodec::open(error);

@@ -1,9 +1,10 @@
 #include "platform/Win32FileSystem.h"
 #include "OpenCodec.h"
 
+#include "CaseLabel.h"
 #include "ScriptedFrontEnd.h"
 #include "TableText.h"
-#include "Win32TempFolder.h"
+#include "TempDir.h"
 #include "index/CollectionScan.h"
 #include "index/ErrorReport.h"
 #include "index/IndexBuildCommand.h"
@@ -19,8 +20,8 @@
 namespace brimsel::platform {
 namespace {
 
-using test::namesIn;
-using test::readWholeFile;
+using test::listNames;
+using test::readFile;
 namespace msg = messages;
 
 // Everything a listing of `folder` with the requested set 16 delivers, as "name:attributes".
@@ -52,28 +53,26 @@ protected:
         return test::albumsOf(table);
     }
 
-    test::Win32TempFolder dir;
+    test::TempDir dir;
     Win32FileSystem fs;
     AnsiCodec codec = brimsel::test::openCodec();
 };
 
 // --- Attribute sets --------------------------------------------------------------------------
 
-struct FolderAttributes {
-    const char* label;
+struct FolderAttributes : test::LabelledCase {
     DWORD extra;
 };
-void PrintTo(const FolderAttributes& c, std::ostream* os) { *os << c.label; }
 
 class AttributeSetTest : public Win32FolderTest, public ::testing::WithParamInterface<FolderAttributes> {};
 
 TEST_P(AttributeSetTest, AnyBitBesidesTheDirectoryBitMakesNoAlbumAndNoDisc)
 {
     const DWORD extra = GetParam().extra;
-    const std::wstring album = dir.mkdir(L"Album", extra);
-    dir.mkdir(L"Plain\\CD1");
-    dir.mkdir(L"Plain\\CD2", extra);
-    const DWORD reported = GetFileAttributesW(album.c_str());
+    dir.mkdir("Album", {extra});
+    dir.mkdir("Plain/CD1");
+    dir.mkdir("Plain/CD2", {extra});
+    const DWORD reported = GetFileAttributesW(dir.wide("Album").c_str());
     if (reported != (FILE_ATTRIBUTE_DIRECTORY | extra))
         GTEST_SKIP() << "this system keeps attribute set " << reported << " instead of " << (16 | extra);
 
@@ -93,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderAttributes{"HiddenSystem", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
                       FolderAttributes{"Archive", FILE_ATTRIBUTE_ARCHIVE},
                       FolderAttributes{"NotContentIndexed", FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST_F(Win32FolderTest, ListingDeliversFilesAndTheDotEntriesAndPassesOverHiddenOnes)
 {
-    dir.mkdir(L"Album");
-    dir.write(L"notes.txt");
-    dir.write(L"secret.txt", {}, FILE_ATTRIBUTE_HIDDEN);
+    dir.mkdir("Album");
+    dir.write("notes.txt");
+    dir.write("secret.txt", {}, {FILE_ATTRIBUTE_HIDDEN});
     const std::string all = listed(fs, dir.path());
     EXPECT_NE(all.find(".:16"), std::string::npos) << all;
     EXPECT_NE(all.find("..:16"), std::string::npos) << all;
@@ -119,8 +118,8 @@ TEST_F(Win32FolderTest, ListingDeliversFilesAndTheDotEntriesAndPassesOverHiddenO
 
 TEST_F(Win32FolderTest, ListingTellsTheSieveEachEntrysKind)
 {
-    dir.mkdir(L"Album");
-    dir.write(L"file.txt");
+    dir.mkdir("Album");
+    dir.write("file.txt");
     std::string seen;
     const ListingStart start = fs.list(dir.path(), Attribute::Directory, [&](std::string_view name, EntryKind kind) {
         if (name == "Album" || name == "file.txt")
@@ -146,11 +145,11 @@ TEST_F(Win32FolderTest, AFolderThatCannotBeListedFailsWithTheSystemsError)
 
 TEST_F(Win32FolderTest, DiscFoldersAreCountedByNameInAnyCaseAndOnlyAsFolders)
 {
-    dir.mkdir(L"Album\\cd1");
-    dir.mkdir(L"Album\\Cd2");
-    dir.mkdir(L"Album\\CD5");
-    dir.mkdir(L"Album\\Disc1");
-    dir.write(L"Album\\CD3", "a file");
+    dir.mkdir("Album/cd1");
+    dir.mkdir("Album/Cd2");
+    dir.mkdir("Album/CD5");
+    dir.mkdir("Album/Disc1");
+    dir.write("Album/CD3", "a file");
     EXPECT_EQ(albums(), "Album:2");
 }
 
@@ -160,24 +159,25 @@ TEST_F(Win32FolderTest, NamesOutsideTheCodePageAreConvertedAndTheirFoldersStillC
 {
     if (!onWindows1252())
         GTEST_SKIP() << "the expected names are those of code page 1252, not " << GetACP();
-    dir.mkdir(L"Dvo\u0159\u00E1k\\CD1");
-    dir.mkdir(L"Dvo\u0159\u00E1k\\CD2");
-    dir.mkdir(L"\u00C8lite\\cd1");
-    dir.mkdir(L"\xD83C\xDFB5 Hits\\CD1");
-    dir.mkdir(L"\xD83C\xDFB5 Hits\\CD2");
-    dir.mkdir(L"\xD83C\xDFB5 Hits\\CD3");
-    dir.mkdir(L"\u65E5\u672C\\CD4");
+    dir.mkdir("Dvo\xC5\x99\xC3\xA1k/CD1");
+    dir.mkdir("Dvo\xC5\x99\xC3\xA1k/CD2");
+    dir.mkdir("\xC3\x88lite/cd1");
+    dir.mkdir("\xF0\x9F\x8E\xB5 Hits/CD1");
+    dir.mkdir("\xF0\x9F\x8E\xB5 Hits/CD2");
+    dir.mkdir("\xF0\x9F\x8E\xB5 Hits/CD3");
+    dir.mkdir("\xE6\x97\xA5\xE6\x9C\xAC/CD4");
     // One "?" for each character the code page lacks, then sorted by those bytes.
     EXPECT_EQ(albums(), "? Hits:3|??:1|Dvo?\xE1k:2|\xC8lite:1");
 }
 
 TEST_F(Win32FolderTest, ANameWithALoneSurrogateStillOpensItsFolder)
 {
-    const std::wstring name = L"Lone\xD800";
-    if (!CreateDirectoryW((dir / name).c_str(), nullptr) || namesIn(dir.wide()) != narrowName(name))
+    // The name in the extended UTF-8 the file layer gives it.
+    const std::string name = narrowName(L"Lone\xD800");
+    if (!CreateDirectoryW(dir.wide(name).c_str(), nullptr) || listNames(dir.path()) != name)
         GTEST_SKIP() << "this file system does not keep such a name";
-    dir.mkdir(name + L"\\CD1");
-    dir.mkdir(name + L"\\CD2");
+    dir.mkdir(name + "/CD1");
+    dir.mkdir(name + "/CD2");
     EXPECT_EQ(albums(), "Lone?:2");
 }
 
@@ -196,10 +196,10 @@ TEST(Win32DriveTest, ADriveLetterWithAColonBuildsInThatDrivesRoot)
     const char* drive = scratchDrive();
     if (!drive)
         GTEST_SKIP() << "BRIMSEL_TEST_DRIVE names no scratch drive";
-    const std::wstring root = wideName(drive) + L"\\";
-    ASSERT_EQ(namesIn(root), "") << "the scratch drive must start empty";
-    CreateDirectoryW((root + L"Root Album").c_str(), nullptr);
-    CreateDirectoryW((root + L"Root Album\\CD1").c_str(), nullptr);
+    const std::string root = std::string(drive) + "\\";
+    ASSERT_EQ(listNames(root), "") << "the scratch drive must start empty";
+    CreateDirectoryW(wideName(root + "Root Album").c_str(), nullptr);
+    CreateDirectoryW(wideName(root + "Root Album\\CD1").c_str(), nullptr);
 
     Win32FileSystem fs;
     AnsiCodec codec = brimsel::test::openCodec();
@@ -209,20 +209,20 @@ TEST(Win32DriveTest, ADriveLetterWithAColonBuildsInThatDrivesRoot)
     test::ScriptedFrontEnd ui;
     EXPECT_EQ(command.run(BuildRequest{drive, false, {}}, ui).outcome, BuildOutcome::Written);
     EXPECT_EQ(test::albumsOf(command.table()), "Root Album:1");
-    EXPECT_EQ(readWholeFile(root + L"ALBUMS.INF").size(), 2 * sizeof(TAlbumRecord));
+    EXPECT_EQ(readFile(root + "ALBUMS.INF").size(), 2 * sizeof(TAlbumRecord));
     EXPECT_GT(fs.freeSpace(drive), 0);
 
-    test::removeTree(root + L"Root Album");
-    DeleteFileW((root + L"ALBUMS.INF").c_str());
+    test::removeTree(root + "Root Album");
+    test::removeTree(root + "ALBUMS.INF");
 }
 
 // --- Folder test, existence test, free space, paths --------------------------------------------
 
 TEST_F(Win32FolderTest, FolderAndExistenceTests)
 {
-    dir.mkdir(L"Album");
-    dir.write(L"ALBUMS.INF");
-    dir.mkdir(L"Other\\ALBUMS.INF");
+    dir.mkdir("Album");
+    dir.write("ALBUMS.INF");
+    dir.mkdir("Other/ALBUMS.INF");
     const std::string base = dir.path();
     EXPECT_TRUE(fs.isFolder(base));
     EXPECT_TRUE(fs.isFolder(base + "\\Album"));
@@ -261,16 +261,15 @@ TEST(Win32JoinTest, AddsOneSeparatorWhereNoneEnds)
 
 class Win32WriteTest : public Win32FolderTest {
 protected:
-    std::string index() const { return dir.path() + "\\ALBUMS.INF"; }
-    std::wstring indexWide() const { return dir / L"ALBUMS.INF"; }
-    DWORD indexAttributes() const { return GetFileAttributesW(indexWide().c_str()); }
+    std::string index() const { return dir / "ALBUMS.INF"; }
+    DWORD indexAttributes() const { return GetFileAttributesW(dir.wide("ALBUMS.INF").c_str()); }
 
     // Opens the index the way a program that reads it might: without delete sharing, which
     // stops it being replaced while open.
     FileHandle holdIndex() const
     {
-        return FileHandle(CreateFileW(indexWide().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return FileHandle(CreateFileW(dir.wide("ALBUMS.INF").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
 
     std::vector<int> waits;
@@ -281,33 +280,33 @@ TEST_F(Win32WriteTest, CreatesTheIndexAndNothingElse)
 {
     const WriteResult result = counted.writeFile(index(), "new contents");
     EXPECT_EQ(result.status, WriteStatus::Written);
-    EXPECT_EQ(readWholeFile(indexWide()), "new contents");
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+    EXPECT_EQ(readFile(index()), "new contents");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
 
 TEST_F(Win32WriteTest, ReplacesAnExistingIndexWhichThenHasNormalAttributes)
 {
-    dir.write(L"ALBUMS.INF", "old", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM});
     EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::Written);
-    EXPECT_EQ(readWholeFile(indexWide()), "new");
+    EXPECT_EQ(readFile(index()), "new");
     EXPECT_EQ(indexAttributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
 
 TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 {
-    dir.write(L"ALBUMS.INF", "old", FILE_ATTRIBUTE_READONLY);
+    dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_READONLY});
     EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::CannotCreate);
-    EXPECT_EQ(readWholeFile(indexWide()), "old");
+    EXPECT_EQ(readFile(index()), "old");
     EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
 
 TEST_F(Win32WriteTest, AFolderNamedLikeTheIndexIsRefused)
 {
-    dir.mkdir(L"ALBUMS.INF");
+    dir.mkdir("ALBUMS.INF");
     EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::CannotCreate);
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
     EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -318,7 +317,7 @@ TEST_F(Win32WriteTest, AMissingFolderCannotTakeTheIndex)
 
 TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsError)
 {
-    dir.write(L"ALBUMS.INF", "old");
+    dir.write("ALBUMS.INF", "old");
     const FileHandle reader = holdIndex();
     ASSERT_TRUE(reader);
 
@@ -327,24 +326,24 @@ TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsErro
     EXPECT_EQ(result.error.code, ERROR_ACCESS_DENIED);
     EXPECT_EQ(result.error.text, "File access denied");
     EXPECT_EQ(waits, (std::vector<int>{2, 3, 4, 5}));
-    EXPECT_EQ(readWholeFile(indexWide()), "old");
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF") << "the temporary file is removed";
+    EXPECT_EQ(readFile(index()), "old");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF") << "the temporary file is removed";
 }
 
 TEST_F(Win32WriteTest, AnIndexReleasedWhileWaitingIsReplaced)
 {
-    dir.write(L"ALBUMS.INF", "old");
+    dir.write("ALBUMS.INF", "old");
     FileHandle reader = holdIndex();
     ASSERT_TRUE(reader);
     Win32FileSystem releasing([&](int) { reader.reset(); });
 
     EXPECT_EQ(releasing.writeFile(index(), "new").status, WriteStatus::Written);
-    EXPECT_EQ(readWholeFile(indexWide()), "new");
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF");
+    EXPECT_EQ(readFile(index()), "new");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
 
 // A folder inside the temporary one whose path is exactly `length` characters long.
-std::wstring folderOfLength(const test::Win32TempFolder& dir, std::size_t length)
+std::wstring folderOfLength(const test::TempDir& dir, std::size_t length)
 {
     const std::wstring path = dir.wide() + L"\\" + std::wstring(length - dir.wide().size() - 1, L'x');
     // Made past the system's usual limit for folders, which is shorter than that for files.
@@ -358,7 +357,7 @@ TEST_F(Win32WriteTest, AnIndexPathOf259CharactersIsWritten)
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters);
     EXPECT_EQ(counted.writeFile(path, "new").status, WriteStatus::Written);
-    EXPECT_EQ(namesIn(folder), "ALBUMS.INF");
+    EXPECT_EQ(listNames(narrowName(folder)), "ALBUMS.INF");
 }
 
 TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
@@ -367,7 +366,7 @@ TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters + 1);
     EXPECT_EQ(counted.writeFile(path, "new").status, WriteStatus::CannotCreate);
-    EXPECT_EQ(namesIn(L"\\\\?\\" + folder), "");
+    EXPECT_EQ(listNames(narrowName(L"\\\\?\\" + folder)), "");
 }
 
 // --- The whole command over the Windows layer --------------------------------------------------
@@ -384,28 +383,28 @@ protected:
 
 TEST_F(Win32CommandTest, ReplacesAnExistingIndexAfterYes)
 {
-    dir.mkdir(L"Album\\CD1");
-    dir.write(L"ALBUMS.INF", "old");
+    dir.mkdir("Album/CD1");
+    dir.write("ALBUMS.INF", "old");
     ui.answers = {MessageAnswer::Yes};
     EXPECT_EQ(build().outcome, BuildOutcome::Written);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::Created)}));
-    EXPECT_EQ(readWholeFile(indexWide()), command.table().fileImage());
+    EXPECT_EQ(readFile(index()), command.table().fileImage());
 }
 
 TEST_F(Win32CommandTest, AReadOnlyIndexIsMessage4AndStaysAsItWas)
 {
-    dir.mkdir(L"Album");
-    dir.write(L"ALBUMS.INF", "old", FILE_ATTRIBUTE_READONLY);
+    dir.mkdir("Album");
+    dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_READONLY});
     ui.answers = {MessageAnswer::Yes};
     EXPECT_EQ(build().outcome, BuildOutcome::Refused);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
-    EXPECT_EQ(readWholeFile(indexWide()), "old");
-    EXPECT_EQ(namesIn(dir.wide()), "ALBUMS.INF Album");
+    EXPECT_EQ(readFile(index()), "old");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF Album");
 }
 
 TEST_F(Win32CommandTest, AFailedWriteEndsWithTheErrorsTextAndKeepsTheOldIndex)
 {
-    dir.write(L"ALBUMS.INF", "old");
+    dir.write("ALBUMS.INF", "old");
     const FileHandle reader = holdIndex();
     ASSERT_TRUE(reader);
     ui.answers = {MessageAnswer::Yes};
@@ -413,7 +412,7 @@ TEST_F(Win32CommandTest, AFailedWriteEndsWithTheErrorsTextAndKeepsTheOldIndex)
     EXPECT_EQ(result.outcome, BuildOutcome::IoFailed);
     EXPECT_EQ(standardErrorReportText(result.error.text), "File access denied.");
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting)})) << "no success message";
-    EXPECT_EQ(readWholeFile(indexWide()), "old");
+    EXPECT_EQ(readFile(index()), "old");
 }
 
 } // namespace
