@@ -1,19 +1,22 @@
 #include "index/CollectionScan.h"
 #include "OpenCodec.h"
 
+#include "CaseLabel.h"
 #include "TableText.h"
-#include "index/ScanObserver.h"
 #include "TempDir.h"
+#include "index/ScanObserver.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/NativeFileSystem.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#ifndef _WIN32
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 namespace brimsel {
 namespace {
@@ -30,10 +33,10 @@ protected:
         ScanAlbums(fs, codec, destination, table);
         return albumsOf(table);
     }
-    std::string scanTemp() { return scan(posix, dir.path()); }
+    std::string scanTemp() { return scan(native, dir.path()); }
 
     test::TempDir dir;
-    platform::PosixFileSystem posix;
+    platform::NativeFileSystem native;
     platform::FakeFileSystem fake;
     platform::AnsiCodec codec = brimsel::test::openCodec();
     AlbumTable table;
@@ -69,12 +72,10 @@ TEST_F(ScanTest, EqualKeysAreOnlyMovedByExchangesWithOthers)
     EXPECT_EQ(scan(listing, "/m"), "a:0|B:0|b:0");
 }
 
-struct DiscCase {
-    const char* label;
+struct DiscCase : test::LabelledCase {
     std::function<void(const test::TempDir&)> make;
     int expected;
 };
-void PrintTo(const DiscCase& c, std::ostream* os) { *os << c.label; }
 
 class DiscFolderTest : public ScanTest, public ::testing::WithParamInterface<DiscCase> {};
 
@@ -91,7 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
         DiscCase{"AnyLetterCase", [](auto& d) { d.mkdir("Album/cd1"); d.mkdir("Album/Cd2"); d.mkdir("Album/CD3"); }, 3},
         DiscCase{"AllFour", [](auto& d) { for (auto n : {"CD1", "CD2", "CD3", "CD4"}) d.mkdir(std::string("Album/") + n); }, 4},
         DiscCase{"OtherNumbersAndWords", [](auto& d) { for (auto n : {"CD5", "CD01", "CD 1", "Disc1", "CD0", "CD"}) d.mkdir(std::string("Album/") + n); }, 0},
-        DiscCase{"AFileNamedCD1", [](auto& d) { d.write("Album/CD1"); }, 0},
+        DiscCase{"AFileNamedCD1", [](auto& d) { d.write("Album/CD1"); }, 0}),
+    test::ByLabel());
+
+#ifndef _WIN32
+// What only POSIX folders carry; the Windows attributes are the Windows file layer's tests.
+INSTANTIATE_TEST_SUITE_P(
+    Posix, DiscFolderTest,
+    ::testing::Values(
         DiscCase{"ReadOnlyCD1", [](auto& d) { d.mkdir("Album/CD1", 0555); d.mkdir("Album/CD2"); }, 1},
         DiscCase{"LinkedCD1", [](auto& d) { d.mkdir("Album/vero"); symlink("vero", (d / "Album/CD1").c_str()); }, 0},
         DiscCase{"HiddenByDosAttribute", [](auto& d) {
@@ -99,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
             d.mkdir("Album/CD2");
             if (setxattr(cd1.c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0) rmdir(cd1.c_str()); // no xattrs here: same count
         }, 1}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST_F(ScanTest, OnlyPlainFoldersAreAlbums)
 {
@@ -121,14 +129,21 @@ TEST_F(ScanTest, DosAttributeDecidesHiddenInsteadOfTheLeadingDot)
     ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x20", 4, 0), 0);
     EXPECT_EQ(scanTemp(), ".visibile:0");
 }
+#endif
 
 TEST_F(ScanTest, NamesAreStoredInTheCodePageAndCutAfterConversion)
 {
     dir.mkdir("Caf\xC3\xA9");               // é is one byte in the code page
     dir.mkdir("\xE6\x97\xA5\xE6\x9C\xAC");  // two characters it lacks
+#ifdef _WIN32
+    EXPECT_EQ(scanTemp(), "??:0|Caf\xE9:0");
+#else
+    // Names only POSIX keeps: bytes that are not UTF-8, and a name of 255 bytes whose path is
+    // longer than Windows allows.
     dir.mkdir("bad\xFF");                   // not UTF-8: kept byte for byte
     dir.mkdir(std::string(255, 'n'));
     EXPECT_EQ(scanTemp(), "??:0|bad\xFF:0|Caf\xE9:0|" + std::string(255, 'n') + ":0");
+#endif
 
     // 200 characters of two bytes each fit once converted; 300 plain ones are cut.
     platform::FakeFileSystem longNames;
@@ -206,15 +221,15 @@ TEST_F(ScanTest, AnObserverSeesEverythingAndChangesNothing)
     dir.mkdir("Album/CD1");
     dir.mkdir("Album/Disc2");
     dir.write("Album/traccia.mp3");
-    dir.mkdir(".nascosta");
-    dir.mkdir("Protetta", 0555);
+    test::mkdirHidden(dir, ".nascosta");
+    dir.mkdir("Protetta", test::ReadOnlyFolder);
     dir.write("file.mp3");
     const std::string without = scanTemp();
     const std::string imageWithout = table.fileImage();
 
     RecordingObserver observer;
     table.resetToTitle("Titolo", true);
-    ScanAlbums(posix, codec, dir.path(), table, &observer);
+    ScanAlbums(native, codec, dir.path(), table, &observer);
     EXPECT_EQ(albumsOf(table), without);
     EXPECT_EQ(table.fileImage(), imageWithout);
     std::sort(observer.seen.begin(), observer.seen.end());

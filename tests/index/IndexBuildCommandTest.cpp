@@ -1,19 +1,25 @@
 #include "index/IndexBuildCommand.h"
 #include "OpenCodec.h"
 
+#include "CaseLabel.h"
 #include "ScriptedFrontEnd.h"
 #include "TableText.h"
 #include "TempDir.h"
 #include "index/Messages.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/NativeFileSystem.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace brimsel {
 namespace {
@@ -43,9 +49,9 @@ protected:
     std::string index() const { return readFile(dir / "ALBUMS.INF"); }
 
     test::TempDir dir;
-    platform::PosixFileSystem posix;
+    platform::NativeFileSystem native;
     platform::AnsiCodec codec = brimsel::test::openCodec();
-    IndexBuildCommand command{posix, codec};
+    IndexBuildCommand command{native, codec};
     BuildRequest request;
     test::ScriptedFrontEnd ui;
 };
@@ -86,14 +92,12 @@ TEST_F(BuildTest, DestinationThatIsNoFolder)
     EXPECT_EQ(command.table().albumCount(), 0) << "the table is left as it was";
 }
 
-struct TitleCase {
-    const char* label;
+struct TitleCase : test::LabelledCase {
     bool checked;
     const char* typed;
     const char* stored;
     int count;
 };
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.label; }
 
 class TitleTest : public BuildTest, public ::testing::WithParamInterface<TitleCase> {};
 
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"Accented", true, "Perch\xC3\xA9 \xE2\x82\xAC", "Perch\xE9 \x80", 1},
                       TitleCase{"Sixty", true, "123456789012345678901234567890123456789012345678901234567890",
                                 "123456789012345678901234567890123456789012345678901234567890", 1}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 TEST_F(BuildTest, ALaterBuildLeavesTheRemainsOfLongerValues)
 {
@@ -127,7 +131,7 @@ TEST_F(BuildTest, ALaterBuildLeavesTheRemainsOfLongerValues)
     // Second build in the same process: a shorter title and, once the folder is renamed, a
     // shorter album name over the same slot.
     request.title = "Corta";
-    ASSERT_EQ(rename((dir / "Alfabeto").c_str(), (dir / "Alfa").c_str()), 0);
+    std::filesystem::rename(test::nativePath(dir / "Alfabeto"), test::nativePath(dir / "Alfa"));
     ui.answers = {MessageAnswer::Yes};
     ASSERT_EQ(buildTemp().outcome, BuildOutcome::Written);
     EXPECT_EQ(index(), record("Corta", 1, "lta lunga") + record("Alfa", 0, "beto"));
@@ -142,7 +146,7 @@ TEST_F(BuildTest, ExistingIndexIsReplacedOnlyOnYes)
 {
     dir.mkdir("Nuovo");
     const std::string old = record("Vecchio", 0);
-    dir.write("ALBUMS.INF", old, 0640);
+    dir.write("ALBUMS.INF", old);
 
     ui.answers = {MessageAnswer::No};
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Kept);
@@ -157,15 +161,26 @@ TEST_F(BuildTest, ExistingIndexIsReplacedOnlyOnYes)
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Written);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::Created)}));
     EXPECT_EQ(index(), record("", 0) + record("Nuovo", 0));
-    struct stat info {};
-    ASSERT_EQ(stat((dir / "ALBUMS.INF").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u) << "the new index keeps the permissions of the old one";
     EXPECT_EQ(test::listNames(dir.path()), "ALBUMS.INF Nuovo") << "no temporary file is left";
 }
 
+#ifndef _WIN32
+TEST_F(BuildTest, TheNewIndexKeepsThePermissionsOfTheOldOne)
+{
+    dir.mkdir("Nuovo");
+    dir.write("ALBUMS.INF", record("Vecchio", 0), 0640);
+    ui.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(buildTemp().outcome, BuildOutcome::Written);
+    EXPECT_EQ(index(), record("", 0) + record("Nuovo", 0));
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "ALBUMS.INF").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << "the new index keeps the permissions of the old one";
+}
+#endif
+
 TEST_F(BuildTest, ReadOnlyIndexOrAFolderNamedLikeItCannotBeReplaced)
 {
-    dir.write("ALBUMS.INF", "vecchio", 0444);
+    dir.write("ALBUMS.INF", "vecchio", test::ReadOnlyFile);
     ui.answers = {MessageAnswer::Yes};
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Refused);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
@@ -186,9 +201,9 @@ TEST_F(BuildTest, MoreThan199AlbumsWritesNothing)
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Refused);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(msg::TooManyAlbums)});
     EXPECT_EQ(ui.shown.at(0).kind, MessageKind::Error);
-    EXPECT_FALSE(posix.fileExists(dir / "ALBUMS.INF"));
+    EXPECT_FALSE(native.fileExists(dir / "ALBUMS.INF"));
 
-    ASSERT_EQ(rmdir((dir / "Album 1000").c_str()), 0);
+    test::removeTree(dir / "Album 1000");
     ui.shown.clear();
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Written);
     EXPECT_EQ(index().size(), 52000u);
@@ -197,12 +212,11 @@ TEST_F(BuildTest, MoreThan199AlbumsWritesNothing)
 TEST_F(BuildTest, RelativeDestinationAndTrailingSeparator)
 {
     dir.mkdir("Musica/Album/CD1");
-    char previous[4096];
-    ASSERT_TRUE(getcwd(previous, sizeof previous));
-    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(test::nativePath(dir.path()));
     const BuildResult relative = build("Musica");
     const BuildResult trailing = (ui.answers = {MessageAnswer::Yes}, build("Musica/"));
-    ASSERT_EQ(chdir(previous), 0);
+    std::filesystem::current_path(previous);
 
     EXPECT_EQ(relative.outcome, BuildOutcome::Written);
     EXPECT_EQ(trailing.outcome, BuildOutcome::Written);
@@ -256,6 +270,7 @@ TEST_F(FakeBuildTest, AFailedWriteIsAnIoErrorWithoutTheSuccessMessage)
     EXPECT_TRUE(ui.shown.empty());
 }
 
+#ifndef _WIN32
 // Runs `body` in a child process whose files may not grow past `limit` bytes, as on a full
 // disk; returns the child's exit status.
 int withFileSizeLimit(rlim_t limit, const std::function<int()>& body)
@@ -286,6 +301,7 @@ TEST_F(BuildTest, AWriteThatFailsPartWayLeavesTheOldIndexAndNoStrayFile)
     EXPECT_EQ(index(), old);
     EXPECT_EQ(test::listNames(dir.path()).find(".ALBUMS"), std::string::npos);
 }
+#endif
 
 } // namespace
 } // namespace brimsel
