@@ -1,6 +1,7 @@
 // What a dry run says of cases that real folders cannot show here: names cut at 255 bytes
-// (no POSIX name is longer once converted) and folders that cannot be listed (tests run as
-// root).
+// (no POSIX name is longer once converted), folders that cannot be listed (tests run as root),
+// and names with the same sort key in a known listing order (a Windows folder holds no two
+// names that differ in letter case alone, and a POSIX one lists them in an order of its own).
 #include "cli/IndexCli.h"
 #include "OpenCodec.h"
 #include "platform/AnsiCodec.h"
@@ -32,6 +33,17 @@ TEST_F(DryRunWithFakeTest, MarksNamesCutAt255Bytes)
     EXPECT_EQ(dryRun(), ExitCode::Written);
     EXPECT_EQ(out.str(), "Titolo: (nessuno)\n 0  " + std::string(255, 'x')
                              + "  [nome accorciato a 255 byte]\nVerrebbe creato: /m/ALBUMS.INF\n");
+}
+
+TEST_F(DryRunWithFakeTest, MarksBothNamesWithTheSameSortKeyInTheOrderListed)
+{
+    fs.addFolder("/m/abc");
+    fs.addFolder("/m/ABC");
+    EXPECT_EQ(dryRun(), ExitCode::Written);
+    EXPECT_EQ(out.str(), "Titolo: (nessuno)\n"
+                         " 0  abc  [stessa chiave di ordinamento di: \"ABC\"]\n"
+                         " 0  ABC  [stessa chiave di ordinamento di: \"abc\"]\n"
+                         "Verrebbe creato: /m/ALBUMS.INF\n");
 }
 
 TEST_F(DryRunWithFakeTest, TellsWhichFoldersCouldNotBeListed)

@@ -1,7 +1,11 @@
-// brimsel-index run as a real process: its streams, texts and exit codes.
+// brimsel-index run as a real process, for what only a process shows: that the program's
+// streams and exit status are those runIndexCli gives, the question on a terminal, a write cut
+// short by the file size limit, and a relative DIRECTORY taken from the working folder. Every
+// other case runs in this process (IndexCliTest, DryRunTest, ListTest, UsageTest).
+#include "CaseLabel.h"
+#include "CliTest.h"
 #include "RunProcess.h"
 #include "TempDir.h"
-#include "index/AlbumRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -12,75 +16,77 @@ using test::readFile;
 
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
-const std::string WrongDirectory = "Directory inserita incorretta\n";
 const std::string Malformed = "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
 
-class IndexCliTest : public ::testing::Test {
+class IndexCliProcessTest : public ::testing::Test {
 protected:
     test::ProcessResult run(const std::vector<std::string>& args, test::ProcessOptions options = {})
     {
         return test::runProcess(BRIMSEL_INDEX_EXE, args, options);
     }
-    std::string index(std::string_view folder = "Musica") const { return readFile(dir / (std::string(folder) + "/ALBUMS.INF")); }
+    std::string index() const { return readFile(dir / "Musica/ALBUMS.INF"); }
 
     test::TempDir dir;
 };
 
-TEST_F(IndexCliTest, WritesTheIndexAndSaysSoOnStandardOutput)
-{
-    dir.mkdir("Musica/Album/CD1");
-    const auto result = run({"--title", "Raccolta", dir / "Musica"});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, Created);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(index().size(), 520u);
+// --- The program passes on what runIndexCli gives ------------------------------------------------
 
-    const auto listed = run({"--list", dir / "Musica/ALBUMS.INF"});
-    EXPECT_EQ(listed.exitCode, 0);
-    EXPECT_EQ(listed.out, "Titolo: Raccolta\n 1  Album\n");
-}
+struct ProgramCase : test::LabelledCase {
+    std::vector<std::string> options;
+    const char* folder; ///< the DIRECTORY, inside the temporary folder
+    int exitCode;
+    std::string out;
+    std::string err;
+};
 
-TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
-{
-    dir.mkdir("Musica/Nuovo");
-    dir.write("Musica/ALBUMS.INF", std::string(260, '\0'));
-
-    for (const std::vector<std::string>& args : {std::vector<std::string>{dir / "Musica"},
-                                                 std::vector<std::string>{"--no", dir / "Musica"}}) {
-        const auto result = run(args);
-        EXPECT_EQ(result.exitCode, 3);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, Replace);
-        EXPECT_EQ(index(), std::string(260, '\0'));
+class ProgramStreamsTest : public IndexCliProcessTest, public ::testing::WithParamInterface<ProgramCase> {
+protected:
+    // A collection to build, and one that already has an index.
+    static void prepare(const test::TempDir& folder)
+    {
+        folder.mkdir("Musica/Album/CD1");
+        folder.mkdir("Tenuta/Nuovo");
+        folder.write("Tenuta/ALBUMS.INF", std::string(260, '\0'));
     }
+};
 
-    const auto replaced = run({"--yes", dir / "Musica"});
-    EXPECT_EQ(replaced.exitCode, 0);
-    EXPECT_EQ(replaced.err, "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace)
-        << "the change, then the question, still shown with its answer given";
-    EXPECT_EQ(replaced.out, Created);
-    EXPECT_EQ(index().size(), 520u);
-}
-
-TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
+TEST_P(ProgramStreamsTest, AreThoseOfTheRunInThisProcess)
 {
-    dir.mkdir("Uno/Alfabeto");
-    dir.mkdir("Due/Alfa");
-    dir.write("Tre/ALBUMS.INF", "vecchio");
+    const ProgramCase& c = GetParam();
+    prepare(dir);
+    std::vector<std::string> args = c.options;
+    args.push_back(dir / c.folder);
+    const test::ProcessResult program = run(args);
+    EXPECT_EQ(program.exitCode, c.exitCode);
+    EXPECT_EQ(program.out, c.out);
+    EXPECT_EQ(program.err, c.err);
 
-    const auto result = run({"--no", dir / "Uno", dir / "Due", dir / "Tre"});
-    EXPECT_EQ(result.exitCode, 3) << "one index kept, none failed";
-    EXPECT_EQ(result.out, Created + Created);
-    EXPECT_EQ(result.err, Replace);
-    // The second build stored "Alfa" over the slot that held "Alfabeto".
-    EXPECT_EQ(index("Due").substr(260, 9), std::string("\x04" "Alfabeto", 9));
-
-    const auto failed = run({"--no", dir / "Manca", dir / "Tre"});
-    EXPECT_EQ(failed.exitCode, 1) << "a failure outweighs a kept index";
-    EXPECT_EQ(failed.err, WrongDirectory + Replace);
+    // The same run in this process, on a copy of the collection.
+    const test::TempDir twin;
+    prepare(twin);
+    args.back() = twin / c.folder;
+    platform::NativeFileSystem fs;
+    const test::CliResult inProcess = test::runCli(args, fs, test::openCodec());
+    EXPECT_EQ(program.exitCode, inProcess.exitCode);
+    EXPECT_EQ(program.out, inProcess.out);
+    EXPECT_EQ(program.err, inProcess.err);
+    EXPECT_EQ(readFile(dir / (std::string(c.folder) + "/ALBUMS.INF")),
+              readFile(twin / (std::string(c.folder) + "/ALBUMS.INF")));
 }
 
-TEST_F(IndexCliTest, ARelativeDirectoryIsTakenFromTheWorkingFolder)
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgramStreamsTest,
+    ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
+                      // Standard input is no terminal here, so the existing index is kept.
+                      ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", Replace},
+                      ProgramCase{"UsageError", {"-x"}, "Musica", 2, "",
+                                  "brimsel-index: opzione sconosciuta: -x\n"
+                                  "Usare 'brimsel-index --help' per maggiori informazioni.\n"}),
+    test::ByLabel());
+
+// --- What only a process shows -------------------------------------------------------------------
+
+TEST_F(IndexCliProcessTest, ARelativeDirectoryIsTakenFromTheWorkingFolder)
 {
     dir.mkdir("Musica/Album");
     test::ProcessOptions options;
@@ -89,7 +95,7 @@ TEST_F(IndexCliTest, ARelativeDirectoryIsTakenFromTheWorkingFolder)
     EXPECT_EQ(index().size(), 520u);
 }
 
-TEST_F(IndexCliTest, AFailedWriteIsTheStandardErrorReport)
+TEST_F(IndexCliProcessTest, AFailedWriteIsTheStandardErrorReport)
 {
     for (int i = 0; i < 10; ++i)
         dir.mkdir("Musica/Album " + std::to_string(i));
@@ -104,108 +110,13 @@ TEST_F(IndexCliTest, AFailedWriteIsTheStandardErrorReport)
     EXPECT_EQ(test::listNames(dir / "Musica").find(".ALBUMS"), std::string::npos);
 }
 
-TEST_F(IndexCliTest, TooManyAlbumsIsAnError)
-{
-    for (int i = 0; i < 200; ++i)
-        dir.mkdir("Musica/A" + std::to_string(i));
-    const auto result = run({dir / "Musica"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Troppi album nella directory: ALBUMS.INF può contenerne al massimo 199.\n");
-    EXPECT_EQ(index(), "");
-}
-
-struct UsageCase {
-    const char* label;
-    std::vector<std::string> args;
-    const char* problem;
-};
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.label; }
-
-class UsageTest : public IndexCliTest, public ::testing::WithParamInterface<UsageCase> {};
-
-TEST_P(UsageTest, ExitsWithTwoAndAHint)
-{
-    const auto result = run(GetParam().args);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string("brimsel-index: ") + GetParam().problem
-                              + "\nUsare 'brimsel-index --help' per maggiori informazioni.\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Errors, UsageTest,
-    ::testing::Values(UsageCase{"YesAndNo", {"--yes", "--no", "d"}, "--yes e --no non possono essere usati insieme"},
-                      UsageCase{"LongTitle", {"--title", std::string(61, 't'), "d"}, "il titolo supera i 60 caratteri"},
-                      UsageCase{"NoDirectory", {}, "manca la DIRECTORY"},
-                      UsageCase{"Unknown", {"-x", "d"}, "opzione sconosciuta: -x"}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST_F(IndexCliTest, HelpAndVersion)
-{
-    const auto help = run({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("Uso: brimsel-index [--title TESTO] [--yes | --no] [--verbose] DIRECTORY...\n", 0), 0u);
-    const auto version = run({"--version"});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "brimsel-index 1.1.0\n");
-}
-
-struct ListCase {
-    const char* label;
-    std::string contents;
-    const char* reason;
-};
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.label; }
-
-class MalformedListTest : public IndexCliTest, public ::testing::WithParamInterface<ListCase> {};
-
-TEST_P(MalformedListTest, IsRefusedWithItsReason)
-{
-    const std::string file = dir.write("ALBUMS.INF", GetParam().contents);
-    const auto result = run({"--list", file});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, file + ": non è un file ALBUMS.INF valido: " + GetParam().reason + "\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, MalformedListTest,
-    ::testing::Values(ListCase{"Empty", "", "il file è vuoto"},
-                      ListCase{"PartialRecord", std::string(300, '\0'), "la dimensione non è un multiplo di 260 byte"},
-                      ListCase{"TooLarge", std::string(52260, '\0'), "il file supera 52000 byte"},
-                      ListCase{"TitleCount", std::string(256, '\0') + std::string("\x02\0\0\0", 4),
-                               "il record del titolo non ha il valore 0 o 1"}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST_F(IndexCliTest, ListShowsNamesAsUtf8AndReportsUnreadableFiles)
-{
-    TAlbumRecord title;
-    TAlbumRecord album;
-    album.storeName("Caff\xE8 \x80");
-    album.setCount(2);
-    const std::string file = dir.write("ALBUMS.INF", std::string(title.bytes()) + std::string(album.bytes()));
-    EXPECT_EQ(run({"--list", file}).out, "Titolo: (nessuno)\n 2  Caffè €\n");
-
-    const auto missing = run({"--list", dir / "manca"});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, dir / "manca" + ": impossibile leggere il file\n");
-}
-
-} // namespace
-} // namespace brimsel
-
-namespace brimsel {
-namespace {
-
-struct TerminalCase {
-    const char* label;
+struct TerminalCase : test::LabelledCase {
     const char* typed;
     int exitCode;
     bool replaced;
 };
-void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.label; }
 
-class TerminalQuestionTest : public IndexCliTest, public ::testing::WithParamInterface<TerminalCase> {};
+class TerminalQuestionTest : public IndexCliProcessTest, public ::testing::WithParamInterface<TerminalCase> {};
 
 TEST_P(TerminalQuestionTest, IsAskedOnTheTerminal)
 {
@@ -225,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, TerminalQuestionTest,
     ::testing::Values(TerminalCase{"Enter", "\n", 0, true}, TerminalCase{"Yes", "yes\n", 0, true},
                       TerminalCase{"No", "N\n", 3, false}, TerminalCase{"EndOfInput", "\x04", 3, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test::ByLabel());
 
 } // namespace
 } // namespace brimsel
