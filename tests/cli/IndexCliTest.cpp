@@ -1,6 +1,8 @@
 // brimsel-index builds, run in this process on real folders: the streams, the exit status and
 // the index written.
+#include "CaseLabel.h"
 #include "CliTest.h"
+#include "index/AlbumRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,52 @@ TEST_F(IndexCliTest, VerboseTellsWhatWasLeftOutOnStandardError)
     EXPECT_EQ(result.out, Created);
     EXPECT_EQ(result.err, "Cartella esclusa: \".nascosta\" (nascosta)\nIn \"Album\": manca CD2\n");
 }
+
+// The title's length is counted in the characters the index stores: one for each character
+// typed, and one for each byte of a title that is not UTF-8, which is stored byte for byte.
+struct TitleCase : test::LabelledCase {
+    std::string title;
+    std::string stored; ///< the title record's name; empty when the title is refused
+};
+
+class TitleLengthTest : public IndexCliTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleLengthTest, IsCountedInStoredCharacters)
+{
+    dir.mkdir("Musica/Album");
+    const auto result = run({"--title", GetParam().title, music()});
+    if (GetParam().stored.empty()) {
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "brimsel-index: il titolo supera i 60 caratteri\n"
+                              "Usare 'brimsel-index --help' per maggiori informazioni.\n");
+        EXPECT_EQ(index(), "") << "nothing is written";
+        return;
+    }
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    TAlbumRecord title;
+    title.storeName(GetParam().stored);
+    title.setCount(1);
+    const std::string written = index();
+    EXPECT_EQ(written.substr(0, 1), "\x3C") << "a title of 60 characters";
+    EXPECT_EQ(written.substr(0, 260), std::string(title.bytes()));
+}
+
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleLengthTest,
+    ::testing::Values(TitleCase{"HundredBytesNotUtf8", std::string(100, '\xA0'), ""},
+                      TitleCase{"SixtyBytesNotUtf8", std::string(60, '\xA0'), std::string(60, '\xA0')},
+                      TitleCase{"SixtyAccentedLetters", repeated("\xC3\xA8", 60), std::string(60, '\xE8')},
+                      TitleCase{"SixtyOneAccentedLetters", repeated("\xC3\xA8", 61), ""}),
+    test::ByLabel());
 
 } // namespace
 } // namespace brimsel
