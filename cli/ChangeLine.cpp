@@ -19,7 +19,7 @@ std::string changeLine(const IndexFile& existing, const AlbumTable& table)
 {
     std::string line(texts::ExistingIndex);
     if (!existing.readable)
-        return line + std::string(texts::ExistingUnreadable);
+        return line + std::string(texts::ExistingUnreadable) + " (" + existing.error.text + ").";
     if (existing.defect != IndexDefect::None)
         return line + std::string(texts::ExistingMalformed) + std::string(defectText(existing.defect)) + ".";
     const IndexChange change = compareWithIndex(existing.contents, table);

@@ -60,6 +60,7 @@ constexpr std::string_view TitleLabel = "Titolo: ";
 constexpr std::string_view NoTitle = "(nessuno)";
 constexpr std::string_view CannotRead = ": impossibile leggere il file";
 constexpr std::string_view NotAnIndex = ": non è un file ALBUMS.INF valido: ";
+constexpr std::string_view NotAFile = "non è un file regolare";
 constexpr std::string_view EmptyFile = "il file è vuoto";
 constexpr std::string_view PartialRecord = "la dimensione non è un multiplo di 260 byte";
 constexpr std::string_view TooLarge = "il file supera 52000 byte";
@@ -78,6 +79,7 @@ constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 20
 constexpr std::string_view LeftOutFolder = "Cartella esclusa: ";
 constexpr std::string_view UnreadableFolder = "Cartella illeggibile, 0 CD: ";
 constexpr std::string_view UnreadableDestination = "Directory illeggibile, nessun album";
+constexpr std::string_view ReadFailure = "Errore di lettura in ";
 constexpr std::string_view InAlbum = "In ";
 constexpr std::string_view NotCounted = " non contata: ";
 constexpr std::string_view MissingDisc = "manca ";
@@ -97,7 +99,7 @@ constexpr std::string_view NewAlbums = "album nuovi";
 constexpr std::string_view RemovedAlbum = "rimosso";
 constexpr std::string_view RemovedAlbums = "rimossi";
 constexpr std::string_view OtherDiscCount = "con un numero di CD diverso";
-constexpr std::string_view ExistingUnreadable = "impossibile leggerlo.";
+constexpr std::string_view ExistingUnreadable = "impossibile leggerlo";
 constexpr std::string_view ExistingMalformed = "non è un indice valido: ";
 
 } // namespace brimsel::cli::texts

@@ -88,6 +88,12 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
                  const platform::FileSystem& fs, const platform::AnsiCodec& codec)
 {
     const bool overflow = report.albumFolders().size() > static_cast<std::size_t>(AlbumTable::MostAlbums);
+    // On a failing disk only what went wrong, and where, is known.
+    if (result.failure) {
+        for (const std::string& line : report.leftOut(fs))
+            out << line << '\n';
+        return;
+    }
     if (!result.wouldWrite && !overflow)
         return;
     if (result.wouldWrite)

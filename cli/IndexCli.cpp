@@ -38,13 +38,18 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
     bool failed = false;
     bool kept = false;
     for (const std::string& directory : options.directories) {
-        ScanReport report;
+        ScanReport report(directory);
         const BuildResult result =
             command.run(requestFor(options, directory), frontEnd, options.verbose ? &report : nullptr);
         switch (result.outcome) {
         case BuildOutcome::Written: break;
         case BuildOutcome::Kept: kept = true; break;
-        case BuildOutcome::Refused: failed = true; break;
+        case BuildOutcome::Refused:
+            // The system's reason, where the folder itself takes no new file.
+            if (result.error.code != 0)
+                console.err << result.error.text << '\n';
+            failed = true;
+            break;
         case BuildOutcome::IoFailed:
             console.err << standardErrorReportText(result.error.text) << '\n';
             failed = true;
@@ -67,7 +72,7 @@ ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platf
     for (const std::string& directory : options.directories) {
         if (options.directories.size() > 1)
             console.out << texts::DirectoryHeading << directory << '\n';
-        ScanReport report;
+        ScanReport report(directory);
         const DryRunResult result = command.dryRun(requestFor(options, directory), frontEnd, &report);
         printDryRun(console.out, result, command.table(), report, fs, codec);
         failed = failed || !result.wouldWrite;

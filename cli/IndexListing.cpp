@@ -21,6 +21,7 @@ void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title)
 std::string_view defectText(IndexDefect defect)
 {
     switch (defect) {
+    case IndexDefect::NotAFile: return texts::NotAFile;
     case IndexDefect::Empty: return texts::EmptyFile;
     case IndexDefect::PartialRecord: return texts::PartialRecord;
     case IndexDefect::TooLarge: return texts::TooLarge;
@@ -35,7 +36,7 @@ bool listIndex(const platform::FileSystem& fs, const std::string& path, const pl
 {
     const IndexFile file = readIndexFile(fs, path);
     if (!file.readable) {
-        err << path << texts::CannotRead << '\n';
+        err << path << texts::CannotRead << " (" << file.error.text << ")\n";
         return false;
     }
     if (file.defect != IndexDefect::None) {

@@ -105,7 +105,14 @@ std::vector<std::string> ScanReport::leftOut(const platform::FileSystem& fs) con
         lines.push_back(std::string(texts::LeftOutFolder) + quoted(folder.name) + " ("
                         + attributeReasons(folder.attributes) + ")");
     for (const Failure& failure : failures_) {
-        const std::string why = " (" + fs.describeError(failure.error).text + ")";
+        const std::string error = fs.describeError(failure.error).text;
+        // A disk that failed is named with the whole folder's path: the build ended there.
+        if (fs.isReadFailure(failure.error)) {
+            const std::string folder = failure.album.empty() ? destination_ : fs.join(destination_, failure.album);
+            lines.push_back(std::string(texts::ReadFailure) + quoted(folder) + ": " + error);
+            continue;
+        }
+        const std::string why = " (" + error + ")";
         lines.push_back(failure.album.empty() ? std::string(texts::UnreadableDestination) + why
                                               : std::string(texts::UnreadableFolder) + quoted(failure.album) + why);
     }

@@ -13,6 +13,9 @@ namespace brimsel::cli {
 /// subfolders and files that look like disc folders but were not counted, and missing discs.
 class ScanReport final : public ScanObserver {
 public:
+    /// A report on the scan of `destination`, the folder as the user gave it.
+    explicit ScanReport(std::string destination) : destination_(std::move(destination)) {}
+
     void destinationEntry(const platform::DirEntry& entry) override;
     void albumEntry(std::string_view album, const platform::DirEntry& entry) override;
     void listingFailed(std::string_view album, int error) override;
@@ -29,6 +32,7 @@ private:
         std::string album;
         int error;
     };
+    std::string destination_;
     std::vector<platform::DirEntry> skippedFolders_;
     std::vector<std::string> albumFolders_;
     std::map<std::string, std::vector<platform::DirEntry>, std::less<>> albumEntries_;

@@ -36,23 +36,31 @@ ListingRequest requestFor(const ScanObserver* observer, platform::EntrySieve cou
 } // namespace
 
 std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination, std::string_view album,
-                              ScanObserver* observer)
+                              ScanObserver* observer, std::optional<ListingFailure>* failure)
 {
     const ListingRequest request = requestFor(
         observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && isDiscFolderName(name); });
     const platform::ListingStart start = fs.list(fs.join(destination, album), request.requested, request.sieve);
-    if (!start.listing) {
-        if (observer)
-            observer->listingFailed(album, start.error);
-        return 0;
-    }
     std::int32_t count = 0;
-    platform::DirEntry entry;
-    while (start.listing->next(entry)) {
-        if (observer && !isDotEntry(entry.name))
-            observer->albumEntry(album, entry);
-        if (isDiscFolder(entry))
-            ++count;
+    int error = start.error;
+    if (start.listing) {
+        platform::DirEntry entry;
+        while (start.listing->next(entry)) {
+            if (observer && !isDotEntry(entry.name))
+                observer->albumEntry(album, entry);
+            if (isDiscFolder(entry))
+                ++count;
+        }
+        error = start.listing->error();
+    }
+    if (error != 0) {
+        if (observer)
+            observer->listingFailed(album, error);
+        // A folder that cannot be listed counts no disc; one whose disk failed counts nothing
+        // that can be trusted.
+        if (failure && fs.isReadFailure(error))
+            *failure = ListingFailure{std::string(album), error};
+        return start.listing ? count : 0;
     }
     return count;
 }
@@ -72,14 +80,17 @@ ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec&
     const ListingRequest request = requestFor(
         observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && !isDotEntry(name); });
     const platform::ListingStart start = fs.list(destination, request.requested, request.sieve);
+    ScanResult result;
     if (!start.listing) {
         if (observer)
             observer->listingFailed({}, start.error);
-        return {};
+        if (fs.isReadFailure(start.error))
+            result.failure = ListingFailure{{}, start.error};
+        return result;
     }
 
-    ScanResult result;
     platform::DirEntry entry;
+    bool cutShort = false;
     while (start.listing->next(entry)) {
         if (isDotEntry(entry.name))
             continue;
@@ -92,11 +103,23 @@ ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec&
             // An observer is shown the rest of the folder; nothing more is stored.
             if (observer)
                 continue;
+            cutShort = true;
             break;
         }
         // The record stores the converted name; the folder itself is opened by its own name.
         table.appendAlbum(storedAlbumName(codec, entry.name).bytes,
-                          CountDiscFolders(fs, destination, entry.name, observer));
+                          CountDiscFolders(fs, destination, entry.name, observer, &result.failure));
+        // A disk that fails ends the scan: what it would go on to read cannot be trusted either.
+        if (result.failure)
+            return result;
+    }
+    if (const int error = start.listing->error(); error != 0 && !cutShort) {
+        if (observer)
+            observer->listingFailed({}, error);
+        if (fs.isReadFailure(error)) {
+            result.failure = ListingFailure{{}, error};
+            return result;
+        }
     }
     SortAlbums(table);
     return result;

@@ -34,7 +34,11 @@ std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& reques
         return refuse(frontEnd, messages::WrongDirectory);
 
     storeTitle(request);
-    if (ScanAlbums(fs_, codec_, destination, table_, observer).overflow)
+    const ScanResult scan = ScanAlbums(fs_, codec_, destination, table_, observer);
+    // A folder read only in part would make an index that silently lacks albums.
+    if (scan.failure)
+        return BuildResult{BuildOutcome::IoFailed, fs_.describeError(scan.failure->error)};
+    if (scan.overflow)
         return refuse(frontEnd, messages::TooManyAlbums);
 
     const std::int64_t needed = std::int64_t{table_.albumCount()} * sizeof(TAlbumRecord);
@@ -68,8 +72,11 @@ BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd&
 DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer)
 {
     DryRunResult result;
-    if (prepare(request, frontEnd, observer, result.indexPath))
+    if (const std::optional<BuildResult> ended = prepare(request, frontEnd, observer, result.indexPath)) {
+        if (ended->outcome == BuildOutcome::IoFailed)
+            result.failure = ended->error;
         return result;
+    }
     result.wouldWrite = true;
     result.wouldReplace = fs_.fileExists(result.indexPath);
     return result;

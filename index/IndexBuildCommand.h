@@ -24,6 +24,9 @@ enum class BuildOutcome {
 
 struct BuildResult {
     BuildOutcome outcome = BuildOutcome::Written;
+    /// With IoFailed, the error for the standard error report. With Refused on "cannot
+    /// create", the system's reason why the folder takes no new file, where there is one (code
+    /// 0 otherwise), for a front end that can say more than the message.
     platform::IoError error;
 };
 
@@ -34,6 +37,8 @@ struct DryRunResult {
     /// An ALBUMS.INF exists and would be replaced after the question.
     bool wouldReplace = false;
     std::string indexPath;
+    /// The build would end on this error of a failing disk, in the standard error report.
+    std::optional<platform::IoError> failure;
 };
 
 /// The index build command and the album table it fills. One instance lives as long as the

@@ -46,9 +46,15 @@ IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path)
     IndexFile file;
     // One byte more than a well-formed index holds is enough to tell any file apart.
     const platform::ReadResult read = fs.readFile(path, MaxIndexSize + 1);
-    if (read.status != platform::ReadStatus::Read)
+    if (read.status == platform::ReadStatus::Failed) {
+        file.error = read.error;
         return file;
+    }
     file.readable = true;
+    if (read.status == platform::ReadStatus::NotAFile) {
+        file.defect = IndexDefect::NotAFile;
+        return file;
+    }
     file.defect = checkIndexSize(read.size);
     if (file.defect == IndexDefect::None)
         file.defect = readIndex(read.bytes, file.contents);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IoError.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ struct IndexContents {
 };
 
 /// Why bytes are not a well-formed ALBUMS.INF.
-enum class IndexDefect { None, Empty, PartialRecord, TooLarge, BadTitleCount };
+enum class IndexDefect { None, NotAFile, Empty, PartialRecord, TooLarge, BadTitleCount };
 
 /// The defect that a file of `size` bytes has whatever it holds, or None.
 IndexDefect checkIndexSize(std::uintmax_t size);
@@ -36,6 +38,7 @@ constexpr std::size_t MaxIndexSize = 52000;
 /// An ALBUMS.INF read from disk.
 struct IndexFile {
     bool readable = false;
+    platform::IoError error; ///< why it could not be read, when not readable
     IndexDefect defect = IndexDefect::None;
     IndexContents contents;
 
@@ -43,7 +46,8 @@ struct IndexFile {
 };
 
 /// Reads the index at `path` through the file layer; a file whose size alone rules it out is
-/// not read further.
+/// not read further, and anything but a regular file (a pipe, a device, a folder) is not read
+/// at all.
 IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path);
 
 } // namespace brimsel

@@ -15,7 +15,7 @@ std::pair<std::string, std::string> split(const std::string& path)
 
 class FakeListing final : public FolderListing {
 public:
-    explicit FakeListing(std::vector<DirEntry> entries) : entries_(std::move(entries)) {}
+    FakeListing(std::vector<DirEntry> entries, int error) : entries_(std::move(entries)), error_(error) {}
     bool next(DirEntry& entry) override
     {
         if (position_ == entries_.size())
@@ -23,10 +23,12 @@ public:
         entry = entries_[position_++];
         return true;
     }
+    int error() const override { return position_ == entries_.size() ? error_ : 0; }
 
 private:
     std::vector<DirEntry> entries_;
     std::size_t position_ = 0;
+    int error_;
 };
 
 } // namespace
@@ -117,7 +119,9 @@ ListingStart FakeFileSystem::list(std::string_view path, AttributeSet requested,
     offer("..", Attribute::Directory);
     for (const std::string& name : names->second)
         offer(name, find(join(folder, name))->attributes);
-    return ListingStart{std::make_unique<FakeListing>(std::move(delivered)), 0};
+    const auto broken = broken_.find(folder);
+    const int error = broken == broken_.end() ? 0 : broken->second;
+    return ListingStart{std::make_unique<FakeListing>(std::move(delivered), error), 0};
 }
 
 bool FakeFileSystem::isFolder(std::string_view path) const

@@ -29,6 +29,9 @@ public:
     /// Listing the folder `path`, or making it the current directory, fails with the Windows
     /// system error code `error`.
     void makeUnlistable(const std::string& path, int error) { unlistable_[path] = error; }
+    /// Listing the folder `path` delivers its entries and then breaks off with the Windows
+    /// system error code `error`, as on a failing disk.
+    void breakListing(const std::string& path, int error) { broken_[path] = error; }
     /// Reading the file `path` fails with the Windows system error code `error`.
     void makeUnreadable(const std::string& path, int error) { unreadable_[path] = error; }
     void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
@@ -66,6 +69,7 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> children_;
     std::map<std::string, int, std::less<>> unlistable_;
     std::map<std::string, int, std::less<>> unreadable_;
+    std::map<std::string, int, std::less<>> broken_;
     std::string current_ = "/";
     std::vector<Volume> volumes_{Volume{"/", {}, VolumeKind::Fixed}};
     std::int64_t freeSpace_ = std::int64_t{1} << 40;

@@ -29,8 +29,13 @@ struct DirEntry {
 class FolderListing {
 public:
     virtual ~FolderListing() = default;
-    /// Moves to the next delivered entry and fills `entry`; false at the end.
+    /// Moves to the next delivered entry and fills `entry`; false at the end, or when the
+    /// listing broke off (see error()).
     virtual bool next(DirEntry& entry) = 0;
+    /// Once next() has returned false: 0 when the listing reached its end, else the system's
+    /// error number that broke it off, so that a folder read in part is never taken for a
+    /// whole one.
+    virtual int error() const { return 0; }
 };
 
 /// The start of a listing: the open listing, or the system's error number when the folder
@@ -49,13 +54,17 @@ enum class WriteStatus {
 
 struct WriteResult {
     WriteStatus status = WriteStatus::Written;
-    IoError error; ///< set when status is Failed
+    /// Set when status is Failed. With CannotCreate, the system's reason why the folder takes
+    /// no new file, where the system gave one; code 0 when the layer refused by its own rule
+    /// (a read-only index, a folder of that name, a path too long).
+    IoError error;
 };
 
 /// The result of reading a file.
 enum class ReadStatus {
     Read,
-    Failed, ///< the file could not be opened or read
+    NotAFile, ///< the path names a folder, a pipe, a device: nothing that is read as a file
+    Failed,   ///< the file could not be opened or read
 };
 
 struct ReadResult {
@@ -108,9 +117,15 @@ public:
     /// the system's own mounts (pseudo file systems and the like) are left out.
     virtual std::vector<Volume> volumes() const = 0;
 
-    /// The file layer's error for a system error number that `list` reported. By default the
-    /// number is taken as a Windows system error code.
+    /// The file layer's error for a system error number that `list` or a listing reported. By
+    /// default the number is taken as a Windows system error code.
     virtual IoError describeError(int error) const { return IoError::fromCode(error); }
+
+    /// True when the system error number `error`, from `list` or a listing, means that the
+    /// medium or the file system failed, rather than that the folder cannot be listed (it is
+    /// missing, not a folder, not to be entered, or its path is too long). By default the
+    /// number is taken as a Windows system error code.
+    virtual bool isReadFailure(int error) const { return isWindowsReadFailure(error); }
 };
 
 } // namespace brimsel::platform

@@ -21,4 +21,23 @@ IoError IoError::fromCode(int code)
     return IoError{code, ioErrorText(code)};
 }
 
+bool isWindowsReadFailure(int code)
+{
+    switch (code) {
+    case 2:   // ERROR_FILE_NOT_FOUND
+    case 3:   // ERROR_PATH_NOT_FOUND
+    case 5:   // ERROR_ACCESS_DENIED
+    case 18:  // ERROR_NO_MORE_FILES
+    case 53:  // ERROR_BAD_NETPATH
+    case 67:  // ERROR_BAD_NET_NAME
+    case 123: // ERROR_INVALID_NAME
+    case 161: // ERROR_BAD_PATHNAME
+    case 206: // ERROR_FILENAME_EXCED_RANGE
+    case 267: // ERROR_DIRECTORY
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace brimsel::platform

@@ -20,4 +20,10 @@ std::string ioErrorText(int code);
 /// Code of the run-time library for a write that came up short.
 constexpr int DiskFullCode = 101;
 
+/// True when the Windows system error code `code`, from a folder listing, means that the
+/// medium or the file system failed; false for the codes that mean that the folder cannot be
+/// listed (missing, not a folder, access denied, a name or path the system does not take) and
+/// for the end of a listing.
+bool isWindowsReadFailure(int code);
+
 } // namespace brimsel::platform

@@ -60,9 +60,14 @@ public:
             if (sieve_ && !sieve_(name, kindOf(raw->d_type)))
                 continue;
             struct stat info {};
-            // An entry that went away since the listing was read is passed over.
-            if (fstatat(fd_.get(), raw->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
+            if (fstatat(fd_.get(), raw->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                // An entry that went away since the listing was read, or whose attributes this
+                // user may not see, is passed over; a disk that fails ends the listing.
+                if (errno == ENOENT || !fs_.isReadFailure(errno))
+                    continue;
+                error_ = errno;
+                return false;
+            }
             const AttributeSet attributes = attributesOf(fs_.join(folder_, name), name, info);
             if (!deliveredFor(attributes, requested_))
                 continue;
@@ -73,12 +78,18 @@ public:
         return false;
     }
 
+    int error() const override { return error_; }
+
 private:
     const dirent64* nextRaw()
     {
         if (position_ == filled_) {
-            // A read error ends the listing like its end would: what was read stands.
-            const ssize_t read = getdents64(fd_.get(), buffer_.data(), buffer_.size());
+            ssize_t read = 0;
+            do
+                read = getdents64(fd_.get(), buffer_.data(), buffer_.size());
+            while (read < 0 && errno == EINTR);
+            if (read < 0)
+                error_ = errno;
             if (read <= 0)
                 return nullptr;
             filled_ = static_cast<std::size_t>(read);
@@ -97,6 +108,7 @@ private:
     alignas(dirent64) std::array<char, 32768> buffer_{};
     std::size_t filled_ = 0;
     std::size_t position_ = 0;
+    int error_ = 0;
 };
 
 } // namespace
@@ -134,7 +146,10 @@ std::string PosixFileSystem::join(std::string_view folder, std::string_view name
 ListingStart PosixFileSystem::list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const
 {
     std::string path(folder);
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = -1;
+    do
+        fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return ListingStart{nullptr, errno};
     return ListingStart{std::make_unique<PosixListing>(fd, std::move(path), requested, sieve, *this), 0};

@@ -27,12 +27,14 @@ public:
     std::optional<IoError> changeDirectory(std::string_view path) override;
     std::vector<Volume> volumes() const override;
     IoError describeError(int error) const override;
+    bool isReadFailure(int error) const override;
 };
 
 /// The attribute set of the entry at `path` whose `lstat` data is `info`.
 AttributeSet attributesOf(const std::string& path, std::string_view name, const struct stat& info);
 
-/// The file layer's error for a system error number.
+/// The file layer's error for a system error number: the Windows code for the same condition,
+/// with its text.
 IoError ioErrorFromErrno(int error);
 
 } // namespace brimsel::platform

@@ -45,8 +45,13 @@ public:
             entry.attributes = attributes;
             return true;
         }
+        // The end of the folder, or a failure of the disk that broke the listing off.
+        if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES)
+            error_ = static_cast<int>(error);
         return false;
     }
+
+    int error() const override { return error_; }
 
 private:
     FindHandle find_;
@@ -54,6 +59,7 @@ private:
     AttributeSet requested_;
     EntrySieve sieve_;
     bool pending_ = true;
+    int error_ = 0;
 };
 
 } // namespace
@@ -118,11 +124,18 @@ ReadResult Win32FileSystem::readFile(std::string_view path, std::size_t limit) c
     const auto failed = [] {
         return ReadResult{ReadStatus::Failed, {}, 0, IoError::fromCode(static_cast<int>(GetLastError()))};
     };
+    const std::wstring name = wideName(path);
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
     // Read and write sharing, so that the file can be read while another program has it open.
-    const FileHandle file(CreateFileW(wideName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const FileHandle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return failed();
+    // A pipe or a device is no file to be read.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
         return failed();

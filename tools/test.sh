@@ -4,7 +4,7 @@
 # the core's tests once more with AddressSanitizer and UBSan and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh core gui
+bash tools/install-deps.sh core gui faults
 
 jobs=$(nproc)
 # Everything asked for by name, so that a missing package fails the run instead of leaving a

@@ -4,6 +4,9 @@
 #include "index/AlbumRecord.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace brimsel {
 namespace {
@@ -21,8 +24,33 @@ TEST_F(ListTest, ShowsNamesAsUtf8AndReportsUnreadableFiles)
 
     const auto missing = run({"--list", dir / "manca"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, dir / "manca" + ": impossibile leggere il file\n");
+    EXPECT_EQ(missing.err, dir / "manca" + ": impossibile leggere il file (File not found)\n");
 }
+
+#ifndef _WIN32
+// A pipe named like the index has nobody writing to it: reading it as a file would wait for
+// ever. Anything but a regular file is no index, and replacing it follows the usual rules.
+TEST_F(ListTest, APipeNamedLikeTheIndexIsNoIndexAndHoldsNothingUp)
+{
+    dir.mkdir("Musica/Album");
+    const std::string pipe = dir / "Musica/ALBUMS.INF";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+
+    const auto listed = run({"--list", pipe});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_EQ(listed.err, pipe + ": non è un file ALBUMS.INF valido: non è un file regolare\n");
+
+    const std::string notAnIndex = "ALBUMS.INF esistente: non è un indice valido: non è un file regolare.\n";
+    const auto dryRun = run({"--dry-run", dir / "Musica"});
+    EXPECT_EQ(dryRun.exitCode, 0);
+    EXPECT_NE(dryRun.out.find(notAnIndex), std::string::npos) << dryRun.out;
+
+    const auto replaced = run({"--yes", dir / "Musica"});
+    EXPECT_EQ(replaced.exitCode, 0);
+    EXPECT_EQ(replaced.err, notAnIndex + "File ALBUMS.INF esistente. Sostituirlo ?\n");
+    EXPECT_EQ(test::readFile(pipe).size(), 520u);
+}
+#endif
 
 struct ListCase : test::LabelledCase {
     std::string contents;

@@ -146,9 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrnoCase{EPERM, 5, "File access denied"}, ErrnoCase{EROFS, 5, "File access denied"},
                       ErrnoCase{ENOSPC, 101, "Disk full"}, ErrnoCase{EDQUOT, 101, "Disk full"},
                       ErrnoCase{ENOMEDIUM, 21, "I/O error 21"},
-                      // Numbers that coincide with named Windows codes keep their own meaning.
-                      ErrnoCase{EINTR, EINTR, "I/O error 4"}, ErrnoCase{EIO, EIO, "I/O error 5"},
-                      ErrnoCase{EFBIG, EFBIG, "I/O error 27"}));
+                      // The Windows code for the same condition, never the errno's own number,
+                      // which would mean something else there (EIO is 5, "File access denied").
+                      ErrnoCase{EIO, 1117, "I/O error 1117"}, ErrnoCase{EFBIG, 223, "I/O error 223"},
+                      ErrnoCase{ENOSYS, 50, "I/O error 50"}, ErrnoCase{EOPNOTSUPP, 50, "I/O error 50"},
+                      ErrnoCase{ENODEV, 55, "I/O error 55"}, ErrnoCase{EUCLEAN, 1392, "I/O error 1392"},
+                      ErrnoCase{ECHRNG, 31, "I/O error 31"}));
 
 TEST(IoErrorTest, NamedCodesAndTheRest)
 {
