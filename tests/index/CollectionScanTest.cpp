@@ -191,6 +191,50 @@ TEST_F(ScanTest, FoldersThatCannotBeListed)
     EXPECT_EQ(table.albumCount(), 1);
 }
 
+struct ListingErrorCase : test::LabelledCase {
+    const char* brokenFolder;
+    bool atStart; ///< the listing cannot start, rather than breaking off after its entries
+    int error;    ///< a Windows system error code, as the fake layer reports
+    const char* failedFolder; ///< what ScanResult::failure names; null when the scan goes on
+};
+
+class ListingErrorTest : public ScanTest, public ::testing::WithParamInterface<ListingErrorCase> {};
+
+// A folder that cannot be listed (missing, no access) is part of the rules: no records, or a
+// count of 0. A disk that fails while a folder is read is not: the scan ends with the error.
+TEST_P(ListingErrorTest, OnlyAFailingDiskEndsTheScan)
+{
+    fake.addFolder("/m");
+    fake.addFolder("/m/Alfa");
+    fake.addFolder("/m/Alfa/CD1");
+    fake.addFolder("/m/Beta");
+    const std::string broken = GetParam().brokenFolder;
+    if (GetParam().atStart)
+        fake.makeUnlistable(broken, GetParam().error);
+    else
+        fake.breakListing(broken, GetParam().error);
+    table.resetToTitle("", false);
+    const ScanResult result = ScanAlbums(fake, codec, "/m", table);
+    if (!GetParam().failedFolder) {
+        EXPECT_FALSE(result.failure);
+        return;
+    }
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->folder, GetParam().failedFolder);
+    EXPECT_EQ(result.failure->error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ListingErrorTest,
+    ::testing::Values(ListingErrorCase{{"AlbumAccessDenied"}, "/m/Alfa", true, 5, nullptr},
+                      ListingErrorCase{{"AlbumPathNotFound"}, "/m/Alfa", true, 3, nullptr},
+                      ListingErrorCase{{"DestinationAccessDenied"}, "/m", true, 5, nullptr},
+                      ListingErrorCase{{"AlbumDeviceErrorAtStart"}, "/m/Alfa", true, 1117, "Alfa"},
+                      ListingErrorCase{{"AlbumDriveNotReadyMidway"}, "/m/Alfa", false, 21, "Alfa"},
+                      ListingErrorCase{{"DestinationCrcErrorMidway"}, "/m", false, 23, ""},
+                      ListingErrorCase{{"DestinationDeviceErrorAtStart"}, "/m", true, 1117, ""}),
+    test::ByLabel());
+
 TEST_F(ScanTest, StopsAtTheTablesLastSlot)
 {
     for (const int albums : {199, 205}) {

@@ -48,7 +48,8 @@ private slots:
     void messagesAndAnswers_data();
     void messagesAndAnswers();
     void dialogsLookAsTheCommandAsks();
-    void writeFailureGoesToTheErrorReportAndTheWindowCarriesOn();
+    void diskFailureGoesToTheErrorReportAndTheWindowCarriesOn_data();
+    void diskFailureGoesToTheErrorReportAndTheWindowCarriesOn();
 
 private:
     void click() { QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton); }
@@ -204,14 +205,28 @@ void ExecuteButtonTest::dialogsLookAsTheCommandAsks()
     }
 }
 
-void ExecuteButtonTest::writeFailureGoesToTheErrorReportAndTheWindowCarriesOn()
+void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn_data()
 {
-    // A disk that fills up cannot be had in a temporary folder; the fake file layer fails the
-    // write instead.
+    QTest::addColumn<bool>("whileReading");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the disk fills up while writing") << false << "Disk full.";
+    QTest::newRow("the disk fails while the folder is read") << true << "I/O error 1117.";
+}
+
+void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
+{
+    QFETCH(bool, whileReading);
+    QFETCH(QString, shown);
+
+    // A disk that fills up or fails cannot be had in a temporary folder; the fake file layer
+    // fails instead.
     brimsel::platform::FakeFileSystem fake;
     fake.addFolder("/music");
     fake.addFolder("/music/Album");
-    fake.failNextWrite({brimsel::platform::WriteStatus::Failed, brimsel::platform::IoError::fromCode(101)});
+    if (whileReading)
+        fake.breakListing("/music", 1117); // ERROR_IO_DEVICE
+    else
+        fake.failNextWrite({brimsel::platform::WriteStatus::Failed, brimsel::platform::IoError::fromCode(101)});
     TMainForm form(fake, codec_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -225,10 +240,11 @@ void ExecuteButtonTest::writeFailureGoesToTheErrorReportAndTheWindowCarriesOn()
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     const SeenModal& report = answerer.seen()[0];
     QCOMPARE(report.caption, QStringLiteral("Brimsel v1.0"));
-    QCOMPARE(report.text, QStringLiteral("Disk full."));
+    QCOMPARE(report.text, shown);
     QCOMPARE(report.icon, QMessageBox::Critical);
     QCOMPARE(report.buttons, QStringList{"OK"});
     QVERIFY(!fake.contents("/music/ALBUMS.INF"));
+    fake.breakListing("/music", 0);
 
     // The window is as it was and takes the next command.
     QVERIFY(form.isVisible());
