@@ -61,7 +61,13 @@ BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd&
 
     const platform::WriteResult written = fs_.writeFile(indexPath, table_.fileImage());
     switch (written.status) {
-    case platform::WriteStatus::CannotCreate: return refuse(frontEnd, messages::CannotCreate);
+    case platform::WriteStatus::CannotCreate: {
+        // The system's reason, where the folder itself takes no new file, for a front end that
+        // can say more than the message.
+        BuildResult refused = refuse(frontEnd, messages::CannotCreate);
+        refused.error = written.error;
+        return refused;
+    }
     case platform::WriteStatus::Failed: return BuildResult{BuildOutcome::IoFailed, written.error};
     case platform::WriteStatus::Written: break;
     }
