@@ -30,11 +30,14 @@ constexpr std::string_view Help =
     "  --version      mostra la versione ed esce\n"
     "\n"
     "Senza --yes e --no la domanda viene posta sul terminale; se l'ingresso non è un\n"
-    "terminale, l'indice esistente viene mantenuto.\n"
+    "terminale, l'indice esistente viene mantenuto (e una riga lo dice).\n"
+    "Con più DIRECTORY, sullo standard output e sullo standard error i messaggi di\n"
+    "ciascuna seguono la riga \"Directory: DIRECTORY\".\n"
     "\n"
     "Stato di uscita:\n"
     "  0  ogni ALBUMS.INF è stato scritto\n"
-    "  1  almeno una DIRECTORY si è chiusa con un messaggio di errore\n"
+    "  1  almeno una DIRECTORY si è chiusa con un messaggio di errore, o non è stato\n"
+    "     possibile scrivere l'output\n"
     "  2  uso errato del comando\n"
     "  3  nessun errore, ma almeno un ALBUMS.INF esistente è stato mantenuto\n";
 
@@ -54,6 +57,12 @@ constexpr std::string_view NoConversion = "impossibile convertire i nomi nella c
 
 // The answer prompt after the replace question: Enter alone takes the default, Yes.
 constexpr std::string_view AnswerPrompt = "[Y/n] ";
+// After the replace question, where no terminal could answer it and no option did.
+constexpr std::string_view KeptWithoutTerminal =
+    "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.";
+
+// Follows "brimsel-index: " when what the program printed could not be written.
+constexpr std::string_view CannotWriteOutput = "impossibile scrivere sullo standard output";
 
 // --list
 constexpr std::string_view TitleLabel = "Titolo: ";
@@ -66,8 +75,10 @@ constexpr std::string_view PartialRecord = "la dimensione non è un multiplo di 
 constexpr std::string_view TooLarge = "il file supera 52000 byte";
 constexpr std::string_view BadTitleCount = "il record del titolo non ha il valore 0 o 1";
 
-// --dry-run: the records as they would be stored, and what the write would do.
+// Names the directory whose lines follow, where several are done in one run.
 constexpr std::string_view DirectoryHeading = "Directory: ";
+
+// --dry-run: the records as they would be stored, and what the write would do.
 constexpr std::string_view SubstitutedMark = "  [caratteri sostituiti da \"?\": ";
 constexpr std::string_view CutMark = "  [nome accorciato a 255 byte]";
 constexpr std::string_view SameKeyMark = "  [stessa chiave di ordinamento di: ";

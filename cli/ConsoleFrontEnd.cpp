@@ -2,6 +2,7 @@
 
 #include "ChangeLine.h"
 #include "CliTexts.h"
+#include "DirectoryStreams.h"
 #include "index/IndexFileReader.h"
 
 #include <algorithm>
@@ -37,32 +38,41 @@ MessageAnswer readYesNo(std::istream& in, std::ostream& err)
     }
 }
 
-ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, const platform::FileSystem& fs, std::istream& in,
-                                 std::ostream& out, std::ostream& err)
-    : replace_(replace), fs_(fs), in_(in), out_(out), err_(err)
+ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, const platform::FileSystem& fs, std::istream& in,
+                                 DirectoryStreams& streams)
+    : replace_(replace), terminal_(terminal), fs_(fs), in_(in), streams_(streams)
 {
+}
+
+ReplaceAnswer ConsoleFrontEnd::answer() const
+{
+    return replace_ == ReplaceAnswer::Ask && !terminal_ ? ReplaceAnswer::No : replace_;
 }
 
 MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
 {
     // Tell what replacing would change, unless the answer is already known to be No.
-    if (replace_ != ReplaceAnswer::No)
-        err_ << changeLine(readIndexFile(fs_, question.indexPath), question.table) << '\n';
-    return showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
+    if (answer() != ReplaceAnswer::No)
+        streams_.err() << changeLine(readIndexFile(fs_, question.indexPath), question.table) << '\n';
+    const MessageAnswer answered = showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
+    // Nobody was asked: say why the index stayed, and how to have it replaced.
+    if (replace_ == ReplaceAnswer::Ask && !terminal_)
+        streams_.err() << texts::KeptWithoutTerminal << '\n' << std::flush;
+    return answered;
 }
 
 MessageAnswer ConsoleFrontEnd::showMessage(std::string_view text, MessageKind kind, MessageButtons buttons)
 {
-    std::ostream& stream = kind == MessageKind::Information ? out_ : err_;
+    std::ostream& stream = kind == MessageKind::Information ? streams_.out() : streams_.err();
     stream << text << '\n' << std::flush;
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    switch (replace_) {
+    switch (answer()) {
     case ReplaceAnswer::Yes: return MessageAnswer::Yes;
     case ReplaceAnswer::No: return MessageAnswer::No;
     case ReplaceAnswer::Ask: break;
     }
-    return readYesNo(in_, err_);
+    return readYesNo(in_, streams_.err());
 }
 
 } // namespace brimsel::cli

@@ -11,24 +11,31 @@ class FileSystem;
 
 namespace brimsel::cli {
 
+class DirectoryStreams;
+
 /// The index command's front end on a console: the success message goes to standard output,
 /// every other message to standard error, and the replace question is answered by option or
-/// on the terminal, after a line that tells what replacing would change.
+/// on the terminal, after a line that tells what replacing would change. Asked without a
+/// terminal, the answer is No, and a line after the question says so and names --yes.
 class ConsoleFrontEnd final : public CommandFrontEnd {
 public:
-    /// `fs` reads the index that a replace question is about.
-    ConsoleFrontEnd(ReplaceAnswer replace, const platform::FileSystem& fs, std::istream& in, std::ostream& out,
-                    std::ostream& err);
+    /// `terminal`: `in` is a terminal, where the question can be asked. `fs` reads the index
+    /// that a replace question is about.
+    ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, const platform::FileSystem& fs, std::istream& in,
+                    DirectoryStreams& streams);
 
     MessageAnswer showMessage(std::string_view text, MessageKind kind, MessageButtons buttons) override;
     MessageAnswer askToReplace(const ReplaceQuestion& question) override;
 
 private:
+    /// The answer before anyone is asked: No where the question cannot be asked.
+    ReplaceAnswer answer() const;
+
     ReplaceAnswer replace_;
+    bool terminal_;
     const platform::FileSystem& fs_;
     std::istream& in_;
-    std::ostream& out_;
-    std::ostream& err_;
+    DirectoryStreams& streams_;
 };
 
 /// Reads an answer to a Yes/No question: "y"/"yes" or "n"/"no" in any letter case, Enter alone

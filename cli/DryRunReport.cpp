@@ -3,6 +3,7 @@
 #include "ChangeLine.h"
 #include "CliTexts.h"
 #include "IndexListing.h"
+#include "Printable.h"
 #include "ScanReport.h"
 #include "index/AlbumRules.h"
 #include "index/AlbumTable.h"
@@ -33,7 +34,7 @@ void printMarks(std::ostream& out, const std::string& folder, const platform::An
 {
     const StoredName stored = storedAlbumName(codec, folder);
     if (stored.substituted)
-        out << texts::SubstitutedMark << folder << ']';
+        out << texts::SubstitutedMark << printable(folder) << ']';
     if (stored.cut)
         out << texts::CutMark;
 }
@@ -45,7 +46,7 @@ void printSameKeyMark(std::ostream& out, const AlbumTable& table, std::int32_t s
     for (const std::int32_t other : {slot - 1, slot + 1})
         if (other >= 2 && other <= table.albumCount()
             && compareSortKeys(table.slot(slot).name(), table.slot(other).name()) == 0)
-            others += (others.empty() ? "\"" : ", \"") + codec.toUtf8(table.slot(other).name()) + "\"";
+            others += (others.empty() ? "\"" : ", \"") + printable(codec.toUtf8(table.slot(other).name())) + "\"";
     if (!others.empty())
         out << texts::SameKeyMark << others << ']';
 }
@@ -79,7 +80,7 @@ void printWouldNotFit(std::ostream& out, const ScanReport& report, const platfor
                      [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
     out << texts::WouldNotFit << '\n';
     for (std::size_t i = AlbumTable::MostAlbums; i < albums.size(); ++i)
-        out << "  " << albums[i].second << '\n';
+        out << "  " << printable(albums[i].second) << '\n';
 }
 
 } // namespace
@@ -105,10 +106,10 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
     if (!result.wouldWrite)
         return;
     if (!result.wouldReplace) {
-        out << texts::WouldCreate << result.indexPath << '\n';
+        out << texts::WouldCreate << printable(result.indexPath) << '\n';
         return;
     }
-    out << texts::WouldReplace << result.indexPath << '\n'
+    out << texts::WouldReplace << printable(result.indexPath) << '\n'
         << changeLine(readIndexFile(fs, result.indexPath), table) << '\n';
 }
 

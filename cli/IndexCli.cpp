@@ -2,6 +2,7 @@
 
 #include "CliTexts.h"
 #include "ConsoleFrontEnd.h"
+#include "DirectoryStreams.h"
 #include "DryRunReport.h"
 #include "IndexListing.h"
 #include "Options.h"
@@ -29,15 +30,15 @@ BuildRequest requestFor(const Options& options, const std::string& directory)
 
 // Builds the index in each directory in turn with one command, and so one album table, as
 // successive runs of the window's execute button would.
-ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
+ExitCode buildAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
-    if (options.replace == ReplaceAnswer::Ask && !console.interactive)
-        options.replace = ReplaceAnswer::No;
-    ConsoleFrontEnd frontEnd(options.replace, fs, console.in, console.out, console.err);
+    DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
+    ConsoleFrontEnd frontEnd(options.replace, console.interactive, fs, console.in, streams);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     bool kept = false;
     for (const std::string& directory : options.directories) {
+        streams.enter(directory);
         ScanReport report(directory);
         const BuildResult result =
             command.run(requestFor(options, directory), frontEnd, options.verbose ? &report : nullptr);
@@ -47,16 +48,16 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
         case BuildOutcome::Refused:
             // The system's reason, where the folder itself takes no new file.
             if (result.error.code != 0)
-                console.err << result.error.text << '\n';
+                streams.err() << result.error.text << '\n';
             failed = true;
             break;
         case BuildOutcome::IoFailed:
-            console.err << standardErrorReportText(result.error.text) << '\n';
+            streams.err() << standardErrorReportText(result.error.text) << '\n';
             failed = true;
             break;
         }
         for (const std::string& line : report.leftOut(fs))
-            console.err << line << '\n';
+            streams.err() << line << '\n';
     }
     if (failed)
         return ExitCode::Failed;
@@ -66,24 +67,25 @@ ExitCode buildAll(Options options, platform::FileSystem& fs, const platform::Ans
 // Runs each build up to the point of writing and prints what it found; writes and asks nothing.
 ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
-    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, fs, console.in, console.out, console.err);
+    DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, console.interactive, fs, console.in, streams);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     for (const std::string& directory : options.directories) {
-        if (options.directories.size() > 1)
-            console.out << texts::DirectoryHeading << directory << '\n';
+        streams.enter(directory);
         ScanReport report(directory);
+        // The report names each directory on standard output, even one that ends before its
+        // records; so the heading goes there first.
+        std::ostream& out = streams.out();
         const DryRunResult result = command.dryRun(requestFor(options, directory), frontEnd, &report);
-        printDryRun(console.out, result, command.table(), report, fs, codec);
+        printDryRun(out, result, command.table(), report, fs, codec);
         failed = failed || !result.wouldWrite;
     }
     return failed ? ExitCode::Failed : ExitCode::Written;
 }
 
-} // namespace
-
-ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem& fs, const platform::AnsiCodec& codec,
-                     Console console)
+ExitCode runCommand(const std::vector<std::string>& args, platform::FileSystem& fs, const platform::AnsiCodec& codec,
+                    Console console)
 {
     std::string error;
     const Options options = parseOptions(args, error);
@@ -101,6 +103,24 @@ ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem&
     if (options.dryRun)
         return dryRunAll(options, fs, codec, console);
     return buildAll(options, fs, codec, console);
+}
+
+} // namespace
+
+ExitCode runIndexCli(const std::vector<std::string>& args, platform::FileSystem& fs, const platform::AnsiCodec& codec,
+                     Console console)
+{
+    ExitCode code = runCommand(args, fs, codec, console);
+    // What could not be printed is a failure, not a success nobody saw: a full device or a
+    // closed standard output tells only when the stream is flushed.
+    if (!console.out.flush()) {
+        console.err << texts::ProgramName << ": " << texts::CannotWriteOutput << '\n';
+        code = ExitCode::Failed;
+    }
+    // Where standard error itself fails, nobody can be told; the status says it all the same.
+    if (!console.err.flush())
+        code = ExitCode::Failed;
+    return code;
 }
 
 } // namespace brimsel::cli

@@ -1,6 +1,7 @@
 #include "IndexListing.h"
 
 #include "CliTexts.h"
+#include "Printable.h"
 #include "platform/AnsiCodec.h"
 
 #include <iomanip>
@@ -10,12 +11,12 @@ namespace brimsel::cli {
 
 void printAlbumLine(std::ostream& out, std::int32_t discFolders, std::string_view name)
 {
-    out << std::setw(2) << discFolders << "  " << name;
+    out << std::setw(2) << discFolders << "  " << printable(name);
 }
 
 void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title)
 {
-    out << texts::TitleLabel << (hasTitle ? title : texts::NoTitle) << '\n';
+    out << texts::TitleLabel << (hasTitle ? printable(title) : std::string(texts::NoTitle)) << '\n';
 }
 
 std::string_view defectText(IndexDefect defect)
@@ -36,11 +37,11 @@ bool listIndex(const platform::FileSystem& fs, const std::string& path, const pl
 {
     const IndexFile file = readIndexFile(fs, path);
     if (!file.readable) {
-        err << path << texts::CannotRead << " (" << file.error.text << ")\n";
+        err << printable(path) << texts::CannotRead << " (" << file.error.text << ")\n";
         return false;
     }
     if (file.defect != IndexDefect::None) {
-        err << path << texts::NotAnIndex << defectText(file.defect) << '\n';
+        err << printable(path) << texts::NotAnIndex << defectText(file.defect) << '\n';
         return false;
     }
     printTitleLine(out, file.contents.hasTitle, codec.toUtf8(file.contents.title));

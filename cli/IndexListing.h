@@ -14,9 +14,10 @@ class FileSystem;
 
 namespace brimsel::cli {
 
-/// The line of the title record, as --list and --dry-run print it (UTF-8).
+/// The line of the title record, as --list and --dry-run print it; the title (UTF-8) is shown
+/// printable().
 void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title);
-/// An album record's disc count and name (UTF-8), without the line's end.
+/// An album record's disc count and name (UTF-8, shown printable()), without the line's end.
 void printAlbumLine(std::ostream& out, std::int32_t discFolders, std::string_view name);
 
 /// Why a file is not a well-formed index, in words.

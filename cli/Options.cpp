@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "CliTexts.h"
+#include "Printable.h"
 
 #include <string_view>
 
@@ -86,7 +87,7 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error)
             options.verbose = true;
             continue;
         }
-        error = std::string(texts::UnknownOption) + arg;
+        error = std::string(texts::UnknownOption) + printable(arg);
         return options;
     }
 

@@ -1,6 +1,7 @@
 #include "ScanReport.h"
 
 #include "CliTexts.h"
+#include "Printable.h"
 #include "index/AlbumRules.h"
 
 #include <regex>
@@ -11,9 +12,10 @@ namespace {
 
 using platform::Attribute::Directory;
 
+// A name or a path from the disk, between quotes and safe to print.
 std::string quoted(std::string_view name)
 {
-    return "\"" + std::string(name) + "\"";
+    return "\"" + printable(name) + "\"";
 }
 
 // Names that a user means as disc folders even where they do not count: "CD5", "CD01",

@@ -20,7 +20,8 @@ public:
     void albumEntry(std::string_view album, const platform::DirEntry& entry) override;
     void listingFailed(std::string_view album, int error) override;
 
-    /// One line for each thing left out, in the order the scan met them (UTF-8).
+    /// One line for each thing left out, in the order the scan met them (UTF-8), with names and
+    /// paths shown printable().
     /// `fs` gives the texts of listing errors.
     std::vector<std::string> leftOut(const platform::FileSystem& fs) const;
 

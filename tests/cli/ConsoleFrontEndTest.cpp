@@ -1,4 +1,5 @@
 #include "cli/ConsoleFrontEnd.h"
+#include "cli/DirectoryStreams.h"
 #include "platform/FakeFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ TEST(ConsoleFrontEndTest, SuccessGoesToStandardOutputAndTheRestToStandardError)
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, fs, in, out, err);
+    DirectoryStreams streams(out, err, false);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, false, fs, in, streams);
     EXPECT_EQ(frontEnd.showMessage("fatto", MessageKind::Information, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("errore", MessageKind::Error, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("sostituire?", MessageKind::Warning, MessageButtons::YesNo), MessageAnswer::No);

@@ -120,7 +120,7 @@ TEST_F(DryRunTest, EachDirectoryUnderItsOwnHeading)
                               " 0  Album\n"
                               "Verrebbe creato: " + dir / "Uno/ALBUMS.INF" + "\n"
                               "Directory: " + dir / "Manca" + "\n");
-    EXPECT_EQ(result.err, "Directory inserita incorretta\n");
+    EXPECT_EQ(result.err, "Directory: " + dir / "Manca" + "\nDirectory inserita incorretta\n");
 }
 
 // --- Folders that get no record, and why --------------------------------------------------------

@@ -1,7 +1,8 @@
 // brimsel-index run as a real process, for what only a process shows: that the program's
 // streams and exit status are those runIndexCli gives, the question on a terminal, a write cut
-// short by the file size limit, and a relative DIRECTORY taken from the working folder. Every
-// other case runs in this process (IndexCliTest, DryRunTest, ListTest, UsageTest).
+// short by the file size limit, a standard output on a full device, and a relative DIRECTORY
+// taken from the working folder. Every other case runs in this process (IndexCliTest,
+// DryRunTest, ListTest, UsageTest, OutputFailureTest, ...).
 #include "CaseLabel.h"
 #include "CliTest.h"
 #include "RunProcess.h"
@@ -16,6 +17,8 @@ using test::readFile;
 
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
+const std::string Kept =
+    "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
 const std::string Malformed = "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
 
 class IndexCliProcessTest : public ::testing::Test {
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, ProgramStreamsTest,
     ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
                       // Standard input is no terminal here, so the existing index is kept.
-                      ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", Replace},
+                      ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", Replace + Kept},
                       ProgramCase{"UsageError", {"-x"}, "Musica", 2, "",
                                   "brimsel-index: opzione sconosciuta: -x\n"
                                   "Usare 'brimsel-index --help' per maggiori informazioni.\n"}),
@@ -109,6 +112,29 @@ TEST_F(IndexCliProcessTest, AFailedWriteIsTheStandardErrorReport)
     EXPECT_EQ(index(), "vecchio");
     EXPECT_EQ(test::listNames(dir / "Musica").find(".ALBUMS"), std::string::npos);
 }
+
+// The system takes what goes to /dev/full into its buffer and fails only when it is flushed.
+struct FullDeviceCase : test::LabelledCase {
+    std::vector<std::string> args; ///< followed by the collection
+};
+
+class FullDeviceTest : public IndexCliProcessTest, public ::testing::WithParamInterface<FullDeviceCase> {};
+
+TEST_P(FullDeviceTest, AStandardOutputOnAFullDeviceIsAFailure)
+{
+    dir.mkdir("Musica/Album");
+    test::ProcessOptions options;
+    options.outputFile = "/dev/full";
+    std::vector<std::string> args = GetParam().args;
+    args.push_back(dir / "Musica");
+    const auto result = run(args, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "brimsel-index: impossibile scrivere sullo standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FullDeviceTest,
+                         ::testing::Values(FullDeviceCase{"Help", {"--help"}}, FullDeviceCase{"Build", {}}),
+                         test::ByLabel());
 
 struct TerminalCase : test::LabelledCase {
     const char* typed;

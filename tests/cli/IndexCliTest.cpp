@@ -14,6 +14,8 @@ class IndexCliTest : public test::CliTest {};
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
 const std::string WrongDirectory = "Directory inserita incorretta\n";
+const std::string Kept =
+    "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
 
 TEST_F(IndexCliTest, WritesTheIndexAndSaysSoOnStandardOutput)
 {
@@ -34,12 +36,14 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
     dir.mkdir("Musica/Nuovo");
     dir.write("Musica/ALBUMS.INF", std::string(260, '\0'));
 
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{music()}, std::vector<std::string>{"--no", music()}}) {
+    // Without a terminal, a line after the question tells why the index stayed; an explicit
+    // --no needs no such line.
+    for (const auto& [args, err] : {std::pair{std::vector<std::string>{music()}, Replace + Kept},
+                                    std::pair{std::vector<std::string>{"--no", music()}, Replace}}) {
         const auto result = run(args);
         EXPECT_EQ(result.exitCode, 3);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, Replace);
+        EXPECT_EQ(result.err, err);
         EXPECT_EQ(index(), std::string(260, '\0'));
     }
 
@@ -49,6 +53,21 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
         << "the change, then the question, still shown with its answer given";
     EXPECT_EQ(replaced.out, Created);
     EXPECT_EQ(index().size(), 520u);
+}
+
+TEST_F(IndexCliTest, OnATerminalTheAnswerNoKeepsTheIndexWithoutAWord)
+{
+    dir.mkdir("Musica/Album");
+    dir.write("Musica/ALBUMS.INF", std::string(260, '\0'));
+    std::istringstream in("n\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const cli::ExitCode code = cli::runIndexCli({music()}, fs, codec, cli::Console{in, out, err, true});
+    EXPECT_EQ(code, cli::ExitCode::Kept);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace + "[Y/n] ");
+    EXPECT_EQ(index(), std::string(260, '\0'));
 }
 
 TEST_F(IndexCliTest, TheChangeIsToldOnlyWhenTheAnswerMayBeYes)
@@ -69,14 +88,16 @@ TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
 
     const auto result = run({"--no", dir / "Uno", dir / "Due", dir / "Tre"});
     EXPECT_EQ(result.exitCode, 3) << "one index kept, none failed";
-    EXPECT_EQ(result.out, Created + Created);
-    EXPECT_EQ(result.err, Replace);
+    // With several directories, each one's lines follow its name on each stream.
+    const auto heading = [&](const char* folder) { return "Directory: " + dir / folder + "\n"; };
+    EXPECT_EQ(result.out, heading("Uno") + Created + heading("Due") + Created);
+    EXPECT_EQ(result.err, heading("Tre") + Replace);
     // The second build stored "Alfa" over the slot that held "Alfabeto".
     EXPECT_EQ(index("Due").substr(260, 9), std::string("\x04" "Alfabeto", 9));
 
     const auto failed = run({"--no", dir / "Manca", dir / "Tre"});
     EXPECT_EQ(failed.exitCode, 1) << "a failure outweighs a kept index";
-    EXPECT_EQ(failed.err, WrongDirectory + Replace);
+    EXPECT_EQ(failed.err, heading("Manca") + WrongDirectory + heading("Tre") + Replace);
 }
 
 TEST_F(IndexCliTest, TooManyAlbumsIsAnError)

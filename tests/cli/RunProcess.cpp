@@ -47,7 +47,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     // The child's streams go through files: nothing can block however much it prints.
     const TempDir streams;
     const std::string in = streams.write("in", options.input);
-    const std::string out = streams / "out";
+    const std::string out = options.outputFile.empty() ? streams / "out" : options.outputFile;
     const std::string err = streams / "err";
 
     std::vector<char*> argv = argumentVector(program, args);
@@ -65,7 +65,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+    return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                         options.outputFile.empty() ? readFile(out) : std::string(), readFile(err)};
 }
 
 ProcessResult runOnTerminal(const std::string& program, const std::vector<std::string>& args,

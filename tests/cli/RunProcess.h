@@ -16,6 +16,9 @@ struct ProcessOptions {
     std::string input;          ///< fed on standard input (a file, so not a terminal)
     std::string workingFolder;  ///< empty: this process's own
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    /// Where standard output goes, such as /dev/full; empty: a file whose contents come back
+    /// as the result's `out`.
+    std::string outputFile;
 };
 
 /// Runs `program` with `args` and waits for it, capturing both output streams.
