@@ -60,9 +60,9 @@ public:
             // Read sharing, as for the index itself: another program may look while it is written.
             HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-            const DWORD error = GetLastError();
+            error_ = GetLastError();
             file_ = FileHandle(file);
-            if (file_ || (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS))
+            if (file_ || (error_ != ERROR_FILE_EXISTS && error_ != ERROR_ALREADY_EXISTS))
                 return;
         }
     }
@@ -77,6 +77,8 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool created() const { return static_cast<bool>(file_); }
+    /// Why the file could not be created: the system's error of the last try.
+    DWORD error() const { return error_; }
     HANDLE handle() const { return file_.get(); }
     const std::wstring& path() const { return path_; }
 
@@ -92,6 +94,7 @@ public:
 private:
     std::wstring path_;
     FileHandle file_;
+    DWORD error_ = ERROR_SUCCESS;
     bool closed_ = false;
     bool kept_ = false;
 };
@@ -117,7 +120,7 @@ WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view
 
     TemporaryFile temporary(folderPart(path));
     if (!temporary.created())
-        return WriteResult{WriteStatus::CannotCreate, {}};
+        return WriteResult{WriteStatus::CannotCreate, IoError::fromCode(static_cast<int>(temporary.error()))};
     // The index is at most 52,000 bytes, far below what one call can write.
     const auto size = static_cast<DWORD>(contents.size());
     DWORD written = 0;

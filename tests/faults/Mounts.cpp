@@ -1,8 +1,11 @@
 #include "Mounts.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -89,6 +92,27 @@ FuseMount::~FuseMount()
     waitpid(daemon_, nullptr, 0);
 }
 
+TmpfsMount::TmpfsMount(std::string mountPoint, const std::string& options) : mountPoint_(std::move(mountPoint))
+{
+    mounted_ = mount("brimsel-test", mountPoint_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    if (!mounted_)
+        error_ = "cannot mount a tmpfs at " + mountPoint_ + ": " + std::strerror(errno);
+}
+
+TmpfsMount::~TmpfsMount()
+{
+    if (mounted())
+        umount2(mountPoint_.c_str(), MNT_DETACH);
+}
+
+bool TmpfsMount::makeReadOnly()
+{
+    if (mount(nullptr, mountPoint_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+        return true;
+    error_ = "cannot make " + mountPoint_ + " read-only: " + std::strerror(errno);
+    return false;
+}
+
 std::unique_ptr<FuseMount> mountFailing(const std::string& backing, const std::string& mountPoint, const Faults& faults)
 {
     const char* daemon = std::getenv("BRIMSEL_FAILING_FS");
@@ -111,6 +135,11 @@ std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::st
         return std::make_unique<FuseMount>(mountPoint, "mkfs.fat could not make " + image);
     return std::make_unique<FuseMount>(std::vector<std::string>{"fusefat", "-o", "rw+", image, mountPoint},
                                        mountPoint);
+}
+
+bool checkFatImage(const std::string& image)
+{
+    return runQuietly({"fsck.fat", "-n", image}) == 0;
 }
 
 } // namespace brimsel::test

@@ -1,8 +1,9 @@
 #pragma once
 
 // File systems that tests mount for the duration of a case: one that fails chosen reads and
-// listings, and a FAT image like the player's media. Both go through FUSE, which a test
-// machine may not offer; a case then skips with the reason.
+// listings, a FAT image like the player's media, and a tmpfs that can be made read-only or
+// short of inodes. The first two go through FUSE, the last needs root; a test machine may offer
+// neither, and a case then skips with the reason.
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -33,6 +34,26 @@ private:
     std::string error_;
 };
 
+/// A tmpfs mounted at `mountPoint` while the object lives, with mount(2)'s `options` (such as
+/// "nr_inodes=8"). Mounting needs root; without it `error()` says why.
+class TmpfsMount {
+public:
+    TmpfsMount(std::string mountPoint, const std::string& options);
+    ~TmpfsMount();
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+    /// From now on nothing on the mount may change; false, with error(), when that fails.
+    bool makeReadOnly();
+
+private:
+    std::string mountPoint_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
 /// What the failing file system fails: each set holds entries' own names.
 struct Faults {
     std::vector<std::string> readErrors; ///< reading such a file fails with EIO
@@ -47,5 +68,9 @@ std::unique_ptr<FuseMount> mountFailing(const std::string& backing, const std::s
 /// A fresh FAT image of `megabytes` at `image`, mounted read-write at `mountPoint` with
 /// fusefat.
 std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::string& mountPoint, int megabytes = 4);
+
+/// True when fsck.fat finds the FAT file system in `image`, which is not mounted, sound; the
+/// check changes nothing.
+bool checkFatImage(const std::string& image);
 
 } // namespace brimsel::test

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -111,13 +113,52 @@ TEST_F(PosixFileSystemTest, WriteCreatesWithTheUsualPermissions)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+struct ModeCase : test::LabelledCase {
+    mode_t old;
+    mode_t replaced;
+};
+
+class ReplacedModeTest : public PosixFileSystemTest, public ::testing::WithParamInterface<ModeCase> {};
+
+std::string octal(mode_t mode)
+{
+    std::ostringstream text;
+    text << std::oct << std::setw(4) << std::setfill('0') << mode;
+    return text.str();
+}
+
+// Root replacing a user's index must not hand out a root-owned set-user-ID file: only the
+// permission bits of the old file are carried over.
+TEST_P(ReplacedModeTest, KeepsThePermissionBitsAlone)
+{
+    const std::string index = dir.write("ALBUMS.INF", "vecchio", GetParam().old);
+    ASSERT_EQ(fs.writeFile(index, "nuovo").status, WriteStatus::Written);
+    EXPECT_EQ(readFile(index), "nuovo");
+    struct stat info {};
+    ASSERT_EQ(stat(index.c_str(), &info), 0);
+    EXPECT_EQ(octal(info.st_mode & 07777), octal(GetParam().replaced));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReplacedModeTest,
+                         ::testing::Values(ModeCase{{"Plain"}, 0640, 0640}, ModeCase{{"Everyone"}, 0777, 0777},
+                                           ModeCase{{"SetUserAndGroupId"}, 06777, 0777},
+                                           ModeCase{{"SetUserIdOwnerOnly"}, 04700, 0700},
+                                           ModeCase{{"Sticky"}, 01644, 0644}),
+                         test::ByLabel());
+
 TEST_F(PosixFileSystemTest, WriteRefusesFoldersAndReadOnlyFiles)
 {
     dir.mkdir("cartella");
     dir.write("protetto", "vecchio", 0444);
-    EXPECT_EQ(fs.writeFile(dir / "cartella", "x").status, WriteStatus::CannotCreate);
-    EXPECT_EQ(fs.writeFile(dir / "protetto", "x").status, WriteStatus::CannotCreate);
-    EXPECT_EQ(fs.writeFile(dir / "manca/file", "x").status, WriteStatus::CannotCreate);
+    // The layer's own rules: no system error to tell.
+    for (const char* name : {"cartella", "protetto"}) {
+        const WriteResult refused = fs.writeFile(dir / name, "x");
+        EXPECT_EQ(refused.status, WriteStatus::CannotCreate) << name;
+        EXPECT_EQ(refused.error.code, 0) << name;
+    }
+    const WriteResult missing = fs.writeFile(dir / "manca/file", "x");
+    EXPECT_EQ(missing.status, WriteStatus::CannotCreate);
+    EXPECT_EQ(missing.error.text, "File not found") << "the system's reason";
     EXPECT_EQ(readFile(dir / "protetto"), "vecchio");
     EXPECT_EQ(test::listNames(dir.path()), "cartella protetto") << "no temporary file is left";
 }

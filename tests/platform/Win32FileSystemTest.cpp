@@ -296,7 +296,9 @@ TEST_F(Win32WriteTest, ReplacesAnExistingIndexWhichThenHasNormalAttributes)
 TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 {
     dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_READONLY});
-    EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::CannotCreate);
+    const WriteResult refused = counted.writeFile(index(), "new");
+    EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
+    EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(readFile(index()), "old");
     EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
@@ -305,14 +307,18 @@ TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 TEST_F(Win32WriteTest, AFolderNamedLikeTheIndexIsRefused)
 {
     dir.mkdir("ALBUMS.INF");
-    EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::CannotCreate);
+    const WriteResult refused = counted.writeFile(index(), "new");
+    EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
+    EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
     EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 TEST_F(Win32WriteTest, AMissingFolderCannotTakeTheIndex)
 {
-    EXPECT_EQ(counted.writeFile(dir.path() + "\\missing\\ALBUMS.INF", "new").status, WriteStatus::CannotCreate);
+    const WriteResult refused = counted.writeFile(dir.path() + "\\missing\\ALBUMS.INF", "new");
+    EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
+    EXPECT_EQ(refused.error.code, ERROR_PATH_NOT_FOUND) << "the system's reason";
 }
 
 TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsError)
@@ -365,7 +371,9 @@ TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
     const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 10);
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters + 1);
-    EXPECT_EQ(counted.writeFile(path, "new").status, WriteStatus::CannotCreate);
+    const WriteResult refused = counted.writeFile(path, "new");
+    EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
+    EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(listNames(narrowName(L"\\\\?\\" + folder)), "");
 }
 

@@ -1,0 +1,234 @@
+// The real brimsel-index interrupted while it replaces an index: strace sends a signal, or
+// fails a call with EINTR, at one step of the replace. Whatever the step, the old index is whole
+// or the new one is, and no temporary file is left beside it; a process that ends on a signal
+// ends by that signal. On the temporary folder (ext4) the new index is made as an unnamed file,
+// on a FUSE mount, which offers none, under a temporary name.
+#include "CaseLabel.h"
+#include "Mounts.h"
+#include "TempDir.h"
+#include "Tracing.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace brimsel::test {
+namespace {
+
+enum class Medium { Ext4, Fuse };
+enum class Left { OldIndex, NewIndex };
+
+// The descriptor the index is written to, from a line "write(FD, ...": a write that is not to
+// standard output or standard error.
+std::string indexDescriptor(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        if (line.rfind("write(", 0) != 0)
+            continue;
+        const std::string fd = line.substr(6, line.find(',') - 6);
+        if (fd != "1" && fd != "2")
+            return fd;
+    }
+    return {};
+}
+
+// Tells the call of the replace apart from others of the same name: the text its line holds,
+// or, without one, that it acts on the descriptor the index is written to.
+struct CallOfTheReplace {
+    const char* call;
+    const char* marker;
+
+    /// Which of the program's calls of that name it is, counted from 1 as strace's "when"
+    /// counts; 0 when the program makes no such call.
+    int occurrence(const std::vector<std::string>& lines) const
+    {
+        const std::string fd = indexDescriptor(lines);
+        const std::string name = std::string(call) + "(";
+        int seen = 0;
+        for (const std::string& line : lines) {
+            if (line.rfind(name, 0) != 0)
+                continue;
+            ++seen;
+            const bool onIndex = !fd.empty() && line.rfind(name + fd, 0) == 0
+                && (line[name.size() + fd.size()] == ',' || line[name.size() + fd.size()] == ')');
+            if (marker ? line.find(marker) != std::string::npos : onIndex)
+                return seen;
+        }
+        return 0;
+    }
+};
+
+// A collection in `folder` with an index of an earlier build of it, and a new album since.
+void makeCollection(const TempDir& dir, const std::string& folder, bool withOldIndex)
+{
+    dir.mkdir(folder + "/Alfa/CD1");
+    dir.mkdir(folder + "/Beta");
+    if (withOldIndex && runProgram({BRIMSEL_INDEX_EXE, "--yes", dir / folder}).number != 0)
+        ADD_FAILURE() << "the old index could not be built";
+    dir.mkdir(folder + "/Gamma");
+}
+
+class ReplaceUnderStraceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string why = straceUnavailable();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        // What the interrupted replace would have written.
+        makeCollection(dir, "Riferimento", false);
+        ASSERT_EQ(runProgram({BRIMSEL_INDEX_EXE, "--yes", dir / "Riferimento"}).number, 0);
+        newIndex = readFile(dir / "Riferimento/ALBUMS.INF");
+    }
+    /// Prepares the collection on `medium`; false when that medium cannot be had here.
+    bool prepare(Medium medium)
+    {
+        if (medium == Medium::Fuse) {
+            mount_ = mountFailing(dir.mkdir("disco"), dir.mkdir("montato"), {});
+            if (!mount_->mounted()) {
+                skipReason = mount_->error();
+                return false;
+            }
+            folder = dir / "montato/Musica";
+            makeCollection(dir, "montato/Musica", true);
+        } else {
+            folder = dir / "Musica";
+            makeCollection(dir, "Musica", true);
+        }
+        oldIndex = readFile(folder + "/ALBUMS.INF");
+        names = listNames(folder);
+        return !oldIndex.empty();
+    }
+    std::vector<std::string> command() const { return {BRIMSEL_INDEX_EXE, "--yes", folder}; }
+    /// The "when" of the step's call, from a run that only watches.
+    int occurrence(const CallOfTheReplace& step)
+    {
+        const int when = step.occurrence(traceCalls(command(), std::string("write,") + step.call));
+        // The watched run replaced the index: put the old one back for the run that counts.
+        std::ofstream(folder + "/ALBUMS.INF", std::ios::binary | std::ios::trunc) << oldIndex;
+        return when;
+    }
+
+    TempDir dir;
+    std::unique_ptr<FuseMount> mount_;
+    std::string folder;
+    std::string oldIndex;
+    std::string newIndex;
+    std::string names;
+    std::string skipReason;
+};
+
+struct Step : LabelledCase {
+    Medium medium;
+    CallOfTheReplace call;
+    Left left; // which index the folder holds after a signal at this step
+};
+
+struct Signal : LabelledCase {
+    int number;
+};
+
+class SignalDuringReplaceTest : public ReplaceUnderStraceTest,
+                                public ::testing::WithParamInterface<std::tuple<Step, Signal>> {};
+
+TEST_P(SignalDuringReplaceTest, EndsByTheSignalAndLeavesNoTemporaryFile)
+{
+    const auto& [step, signal] = GetParam();
+    if (!prepare(step.medium))
+        GTEST_SKIP() << skipReason;
+    const int when = occurrence(step.call);
+    ASSERT_GT(when, 0) << "the program makes no such call: " << step.call.call;
+
+    const Ending ending = runInjected(
+        command(), std::string(step.call.call) + ":signal=" + signal.label + ":when=" + std::to_string(when));
+    EXPECT_TRUE(ending.signalled) << "exit status " << ending.number;
+    EXPECT_EQ(ending.number, signal.number);
+    EXPECT_EQ(listNames(folder), names) << "nothing new beside the index";
+    const std::string index = readFile(folder + "/ALBUMS.INF");
+    if (step.left == Left::OldIndex)
+        EXPECT_TRUE(index == oldIndex) << "the old index stays whole, " << index.size() << " bytes";
+    else
+        EXPECT_TRUE(index == newIndex) << "the new index is in place whole, " << index.size() << " bytes";
+}
+
+// A signal at the rename comes when the rename is under way: the new index is in place.
+const Step Steps[] = {
+    {{"Ext4_UnnamedFile"}, Medium::Ext4, {"openat", "O_TMPFILE"}, Left::OldIndex},
+    {{"Ext4_Mode"}, Medium::Ext4, {"fchmod", nullptr}, Left::OldIndex},
+    {{"Ext4_Write"}, Medium::Ext4, {"write", nullptr}, Left::OldIndex},
+    {{"Ext4_Flush"}, Medium::Ext4, {"fsync", nullptr}, Left::OldIndex},
+    {{"Ext4_Name"}, Medium::Ext4, {"linkat", "ALBUMS.INF"}, Left::OldIndex},
+    {{"Ext4_Rename"}, Medium::Ext4, {"rename", "ALBUMS.INF"}, Left::NewIndex},
+    {{"Fuse_NamedFile"}, Medium::Fuse, {"openat", ".ALBUMS.INF."}, Left::OldIndex},
+    {{"Fuse_Mode"}, Medium::Fuse, {"fchmod", nullptr}, Left::OldIndex},
+    {{"Fuse_Write"}, Medium::Fuse, {"write", nullptr}, Left::OldIndex},
+    {{"Fuse_Flush"}, Medium::Fuse, {"fsync", nullptr}, Left::OldIndex},
+    {{"Fuse_Rename"}, Medium::Fuse, {"rename", "ALBUMS.INF"}, Left::NewIndex},
+};
+
+const Signal Signals[] = {{{"SIGINT"}, SIGINT}, {{"SIGTERM"}, SIGTERM}, {{"SIGHUP"}, SIGHUP}, {{"SIGPIPE"}, SIGPIPE}};
+
+INSTANTIATE_TEST_SUITE_P(Steps, SignalDuringReplaceTest,
+                         ::testing::Combine(::testing::ValuesIn(Steps), ::testing::ValuesIn(Signals)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).label;
+                         });
+
+// Killed before the new index has a name, the process leaves nothing at all behind.
+TEST_F(ReplaceUnderStraceTest, KilledWhileFlushingLeavesNothing)
+{
+    ASSERT_TRUE(prepare(Medium::Ext4)) << skipReason;
+    const int when = occurrence({"fsync", nullptr});
+    ASSERT_GT(when, 0);
+
+    const Ending ending = runInjected(command(), "fsync:signal=SIGKILL:when=" + std::to_string(when));
+    EXPECT_TRUE(ending.signalled);
+    EXPECT_EQ(ending.number, SIGKILL);
+    EXPECT_EQ(listNames(folder), names);
+    EXPECT_TRUE(readFile(folder + "/ALBUMS.INF") == oldIndex);
+}
+
+// A program started with a signal ignored (nohup and SIGHUP) is not ended by it during the
+// replace either, and the replace goes through.
+TEST_F(ReplaceUnderStraceTest, AnIgnoredSignalStaysIgnored)
+{
+    ASSERT_TRUE(prepare(Medium::Ext4)) << skipReason;
+    const int when = occurrence({"linkat", "ALBUMS.INF"});
+    ASSERT_GT(when, 0);
+
+    const Ending ending = runInjected(command(), "linkat:signal=SIGHUP:when=" + std::to_string(when), {SIGHUP});
+    EXPECT_FALSE(ending.signalled);
+    EXPECT_EQ(ending.number, 0);
+    EXPECT_TRUE(readFile(folder + "/ALBUMS.INF") == newIndex);
+    EXPECT_EQ(listNames(folder), names);
+}
+
+struct Interrupted : LabelledCase {
+    CallOfTheReplace call;
+};
+
+class InterruptedCallTest : public ReplaceUnderStraceTest, public ::testing::WithParamInterface<Interrupted> {};
+
+// A call that a signal handler interrupted before it did anything is simply made again.
+TEST_P(InterruptedCallTest, IsMadeAgain)
+{
+    ASSERT_TRUE(prepare(Medium::Ext4)) << skipReason;
+    const int when = occurrence(GetParam().call);
+    ASSERT_GT(when, 0);
+
+    const Ending ending =
+        runInjected(command(), std::string(GetParam().call.call) + ":error=EINTR:when=" + std::to_string(when));
+    EXPECT_FALSE(ending.signalled);
+    EXPECT_EQ(ending.number, 0);
+    EXPECT_TRUE(readFile(folder + "/ALBUMS.INF") == newIndex);
+    EXPECT_EQ(listNames(folder), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InterruptedCallTest,
+                         ::testing::Values(Interrupted{{"Write"}, {"write", nullptr}},
+                                           Interrupted{{"Flush"}, {"fsync", nullptr}}),
+                         ByLabel());
+
+} // namespace
+} // namespace brimsel::test

@@ -1,0 +1,156 @@
+// A folder that takes no new file: a read-only medium, a folder marked immutable, a file system
+// without a free inode. The new index cannot be made beside the old one, so nothing is written,
+// not even over an ALBUMS.INF that could itself be written in place, and the user is told the
+// system's reason after "Impossibile creare il file ALBUMS.INF.".
+#include "CaseLabel.h"
+#include "CliTest.h"
+#include "Mounts.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace brimsel::test {
+namespace {
+
+// The immutable flag on a folder, which not even root may add entries to; cleared again when
+// the object goes, so that the folder can be removed.
+class ImmutableFlag {
+public:
+    explicit ImmutableFlag(std::string path) : path_(std::move(path)) { set_ = change(true); }
+    ~ImmutableFlag()
+    {
+        if (set_)
+            change(false);
+    }
+    ImmutableFlag(const ImmutableFlag&) = delete;
+    ImmutableFlag& operator=(const ImmutableFlag&) = delete;
+
+    bool set() const { return set_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool change(bool immutable)
+    {
+        const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (!done)
+            error_ = "cannot mark " + path_ + " immutable: " + std::strerror(errno);
+        if (fd >= 0)
+            close(fd);
+        return done;
+    }
+
+    std::string path_;
+    bool set_ = false;
+    std::string error_;
+};
+
+enum class Refusal { ReadOnlyMount, ImmutableFolder, NoFreeInode };
+
+struct RefusalCase : LabelledCase {
+    Refusal refusal;
+    const char* reason; // the system's reason, as the run-time library's text
+};
+
+class RefusingFolderTest : public CliTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    // Musica with two albums and an index of them, then made to refuse new files. Returns why
+    // that cannot be done here, or nothing.
+    std::optional<std::string> prepare()
+    {
+        dir.mkdir("Musica");
+        if (GetParam().refusal != Refusal::ImmutableFolder) {
+            const char* options = GetParam().refusal == Refusal::NoFreeInode ? "nr_inodes=16" : "";
+            tmpfs_.emplace(music(), options);
+            if (!tmpfs_->mounted())
+                return tmpfs_->error();
+        }
+        dir.mkdir("Musica/Alfa/CD1");
+        dir.mkdir("Musica/Beta");
+        EXPECT_EQ(run({"--yes", music()}).exitCode, 0);
+        switch (GetParam().refusal) {
+        case Refusal::ReadOnlyMount:
+            if (!tmpfs_->makeReadOnly())
+                return tmpfs_->error();
+            break;
+        case Refusal::ImmutableFolder:
+            immutable_.emplace(music());
+            if (!immutable_->set())
+                return immutable_->error();
+            // The index itself could still be rewritten in place, which would leave it torn by
+            // a failure midway: it must be left alone all the same.
+            EXPECT_EQ(access(indexPath().c_str(), W_OK), 0);
+            break;
+        case Refusal::NoFreeInode:
+            for (int n = 0; n < 100; ++n) {
+                const int fd = open((music() + "/pieno" + std::to_string(n)).c_str(), O_WRONLY | O_CREAT, 0644);
+                if (fd < 0) {
+                    EXPECT_EQ(errno, ENOSPC) << "the inodes run out";
+                    break;
+                }
+                close(fd);
+            }
+            break;
+        }
+        return std::nullopt;
+    }
+
+    std::string indexPath() const { return music() + "/ALBUMS.INF"; }
+
+    std::optional<TmpfsMount> tmpfs_;
+    std::optional<ImmutableFlag> immutable_;
+};
+
+const std::string CannotCreate = "Impossibile creare il file ALBUMS.INF.\n";
+
+TEST_P(RefusingFolderTest, TheFileLayerRefusesWithTheSystemsReason)
+{
+    if (const std::optional<std::string> why = prepare())
+        GTEST_SKIP() << *why;
+    const std::string before = index();
+    const std::string names = listNames(music());
+
+    const platform::WriteResult refused = fs.writeFile(indexPath(), "nuovo");
+    EXPECT_EQ(refused.status, platform::WriteStatus::CannotCreate);
+    EXPECT_EQ(refused.error.text, GetParam().reason);
+    EXPECT_EQ(index(), before);
+    EXPECT_EQ(listNames(music()), names);
+}
+
+TEST_P(RefusingFolderTest, TheCommandLineSaysMessage4AndTheReason)
+{
+    if (const std::optional<std::string> why = prepare())
+        GTEST_SKIP() << *why;
+    const std::string before = index();
+    const std::string names = listNames(music());
+
+    const CliResult refused = run({"--yes", music()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    const std::size_t message = refused.err.find(CannotCreate);
+    ASSERT_NE(message, std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.substr(message), CannotCreate + GetParam().reason + "\n") << "the reason on the next line";
+    EXPECT_EQ(index(), before);
+    EXPECT_EQ(listNames(music()), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RefusingFolderTest,
+                         ::testing::Values(RefusalCase{{"ReadOnlyMount"}, Refusal::ReadOnlyMount, "File access denied"},
+                                           RefusalCase{
+                                               {"ImmutableFolder"}, Refusal::ImmutableFolder, "File access denied"},
+                                           RefusalCase{{"NoFreeInode"}, Refusal::NoFreeInode, "Disk full"}),
+                         ByLabel());
+
+} // namespace
+} // namespace brimsel::test
