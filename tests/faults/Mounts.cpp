@@ -14,8 +14,8 @@
 namespace brimsel::test {
 namespace {
 
-// Runs `command` to its end, its output thrown away; its exit status, or -1.
-int runQuietly(const std::vector<std::string>& command)
+// Starts `command` with its output thrown away; its process id, or -1.
+pid_t startQuietly(const std::vector<std::string>& command)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -28,6 +28,13 @@ int runQuietly(const std::vector<std::string>& command)
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+// Runs `command` to its end, its output thrown away; its exit status, or -1.
+int runQuietly(const std::vector<std::string>& command)
+{
+    const pid_t child = startQuietly(command);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         return -1;
@@ -50,17 +57,7 @@ FuseMount::FuseMount(std::vector<std::string> command, std::string mountPoint) :
         error_ = "this machine offers no FUSE (/dev/fuse)";
         return;
     }
-    daemon_ = fork();
-    if (daemon_ == 0) {
-        std::vector<char*> argv;
-        for (const std::string& arg : command)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    daemon_ = startQuietly(command);
     // The daemon mounts, then serves in the foreground; waiting for the mount takes a moment.
     for (int tries = 0; tries < 500; ++tries) {
         if (isMountPoint(mountPoint_))

@@ -80,7 +80,11 @@ judge() {
         local wrong=
         case $scenario in
             build) [[ $index == new ]] || wrong="index $index" ;;
-            dry-run | list) cmp -s "$scratch/out" "$scratch/clean-$scenario" || wrong="partial output" ;;
+            # A dry run's records and what it would do must be whole; the line about the old
+            # index may rightly say that it could not be read.
+            dry-run) cmp -s <(grep -v '^ALBUMS.INF esistente' "$scratch/out") \
+                            <(grep -v '^ALBUMS.INF esistente' "$scratch/clean-dry-run") || wrong="partial output" ;;
+            list) cmp -s "$scratch/out" "$scratch/clean-list" || wrong="partial output" ;;
         esac
         if [[ -n $wrong ]]; then
             silent=$((silent + 1)); report "$scenario" "$inject" "silent success" "$wrong"
