@@ -93,6 +93,8 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
     if (result.failure) {
         for (const std::string& line : report.leftOut(fs))
             out << line << '\n';
+        if (!result.failedAt.empty())
+            out << texts::ReadFailure << '"' << printable(result.failedAt) << "\": " << result.failure->text << '\n';
         return;
     }
     if (!result.wouldWrite && !overflow)

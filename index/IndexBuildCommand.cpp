@@ -55,7 +55,12 @@ BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd&
     if (std::optional<BuildResult> ended = prepare(request, frontEnd, observer, indexPath))
         return *ended;
 
-    if (fs_.fileExists(indexPath)
+    // A disk that cannot tell whether the index is there ends the build: taking it for absent
+    // would replace it without the question.
+    const platform::Existence existing = fs_.fileExists(indexPath);
+    if (existing.failure)
+        return BuildResult{BuildOutcome::IoFailed, *existing.failure};
+    if (existing.exists
         && frontEnd.askToReplace(ReplaceQuestion{messages::ReplaceExisting, indexPath, table_}) != MessageAnswer::Yes)
         return BuildResult{BuildOutcome::Kept, {}};
 
@@ -83,8 +88,14 @@ DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFront
             result.failure = ended->error;
         return result;
     }
+    const platform::Existence existing = fs_.fileExists(result.indexPath);
+    if (existing.failure) {
+        result.failure = existing.failure;
+        result.failedAt = result.indexPath;
+        return result;
+    }
     result.wouldWrite = true;
-    result.wouldReplace = fs_.fileExists(result.indexPath);
+    result.wouldReplace = existing.exists;
     return result;
 }
 

@@ -39,6 +39,9 @@ struct DryRunResult {
     std::string indexPath;
     /// The build would end on this error of a failing disk, in the standard error report.
     std::optional<platform::IoError> failure;
+    /// The path at which the disk failed, when it was not a folder that the scan read (an
+    /// observer of the scan is told of those): the index whose existence could not be told.
+    std::string failedAt;
 };
 
 /// The index build command and the album table it fills. One instance lives as long as the

@@ -136,10 +136,10 @@ std::int64_t FakeFileSystem::freeSpace(std::string_view path) const
     return freeSpace_;
 }
 
-bool FakeFileSystem::fileExists(std::string_view path) const
+Existence FakeFileSystem::fileExists(std::string_view path) const
 {
     const Entry* entry = find(path);
-    return entry && !(entry->attributes & Attribute::Directory);
+    return Existence{entry && !(entry->attributes & Attribute::Directory), std::nullopt};
 }
 
 WriteResult FakeFileSystem::writeFile(std::string_view path, std::string_view contents)

@@ -60,6 +60,12 @@ struct WriteResult {
     IoError error;
 };
 
+/// The result of the existence test.
+struct Existence {
+    bool exists = false;
+    std::optional<IoError> failure; ///< the system could not tell: the disk failed
+};
+
 /// The result of reading a file.
 enum class ReadStatus {
     Read,
@@ -94,8 +100,9 @@ public:
     /// Bytes available to this user on the volume that holds `path`; -1 when unknown.
     virtual std::int64_t freeSpace(std::string_view path) const = 0;
 
-    /// True when an entry named `path` exists and does not carry the directory bit.
-    virtual bool fileExists(std::string_view path) const = 0;
+    /// Whether an entry named `path` exists and does not carry the directory bit; or the error
+    /// that kept the system from telling, which is never taken for "absent".
+    virtual Existence fileExists(std::string_view path) const = 0;
 
     /// Replaces (or creates) the file `path` with `contents` so that a failure at any point
     /// leaves any earlier file exactly as it was. `contents` is written in one piece.

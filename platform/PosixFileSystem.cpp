@@ -171,13 +171,17 @@ std::int64_t PosixFileSystem::freeSpace(std::string_view path) const
     return static_cast<std::int64_t>(std::min(space.available, most));
 }
 
-bool PosixFileSystem::fileExists(std::string_view path) const
+Existence PosixFileSystem::fileExists(std::string_view path) const
 {
     const std::string name(path);
     struct stat info {};
-    if (lstat(name.c_str(), &info) != 0)
-        return false;
-    return (attributesOf(name, {}, info) & Attribute::Directory) == 0;
+    if (lstat(name.c_str(), &info) != 0) {
+        // Missing, or on a path that cannot hold it: absent. Anything else: the disk failed.
+        if (errno == ENOENT || !isReadFailure(errno))
+            return {};
+        return Existence{false, ioErrorFromErrno(errno)};
+    }
+    return Existence{(attributesOf(name, {}, info) & Attribute::Directory) == 0, std::nullopt};
 }
 
 std::string PosixFileSystem::currentDirectory() const

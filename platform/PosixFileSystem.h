@@ -20,7 +20,7 @@ public:
     ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const override;
     bool isFolder(std::string_view path) const override;
     std::int64_t freeSpace(std::string_view path) const override;
-    bool fileExists(std::string_view path) const override;
+    Existence fileExists(std::string_view path) const override;
     WriteResult writeFile(std::string_view path, std::string_view contents) override;
     ReadResult readFile(std::string_view path, std::size_t limit) const override;
     std::string currentDirectory() const override;

@@ -112,11 +112,19 @@ std::int64_t Win32FileSystem::freeSpace(std::string_view path) const
     return static_cast<std::int64_t>(available.QuadPart < most ? available.QuadPart : most);
 }
 
-bool Win32FileSystem::fileExists(std::string_view path) const
+Existence Win32FileSystem::fileExists(std::string_view path) const
 {
     WIN32_FIND_DATAW data;
     const FindHandle find = findFirst(wideName(path), data);
-    return find && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (!find) {
+        const int error = static_cast<int>(GetLastError());
+        // Nothing of that name (or no such folder on the way): absent. Anything else: the disk
+        // failed, and the system could not tell.
+        if (!isReadFailure(error))
+            return {};
+        return Existence{false, IoError::fromCode(error)};
+    }
+    return Existence{(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0, std::nullopt};
 }
 
 ReadResult Win32FileSystem::readFile(std::string_view path, std::size_t limit) const

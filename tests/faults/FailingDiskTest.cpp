@@ -1,9 +1,10 @@
 // brimsel-index on a disk that fails: reads of the old index, listings that break off midway,
 // entries whose attributes cannot be read. Nothing may end the program, and nothing that was
 // not read whole may be written as if it had been.
-#include "CliTest.h"
 #include "CaseLabel.h"
+#include "CliTest.h"
 #include "Mounts.h"
+#include "Tracing.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,35 @@ TEST_F(FailingDiskTest, AnOldIndexThatCannotBeReadIsToldAndTheBuildGoesOn)
     EXPECT_EQ(listed.err, seen("Uno/ALBUMS.INF") + ": impossibile leggere il file (I/O error 1117)\n");
 }
 
+// When the disk cannot say whether the old index is there, nothing may be taken as absent:
+// with --no the user said never to replace it, and a dry run must not promise to create it.
+// strace fails the one lookup of the index with EIO.
+TEST(IndexLookupTest, AnIndexThatCannotBeLookedUpIsNeverTakenForAbsent)
+{
+    if (const std::string why = straceUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    TempDir dir;
+    dir.mkdir("Musica/Album");
+    for (const char* mode : {"--no", "--dry-run"}) {
+        dir.write("Musica/ALBUMS.INF", OldIndex);
+        const std::vector<std::string> command{BRIMSEL_INDEX_EXE, mode, dir / "Musica"};
+        int when = 0;
+        int seen = 0;
+        for (const std::string& line : traceCalls(command, "newfstatat")) {
+            ++seen;
+            if (line.find("ALBUMS.INF") != std::string::npos && line.find("AT_SYMLINK_NOFOLLOW") != std::string::npos) {
+                when = seen;
+                break;
+            }
+        }
+        ASSERT_GT(when, 0) << mode;
+        const Ending ending = runInjected(command, "newfstatat:error=EIO:when=" + std::to_string(when));
+        EXPECT_FALSE(ending.signalled) << mode;
+        EXPECT_EQ(ending.number, 1) << mode;
+        EXPECT_TRUE(readFile(dir / "Musica/ALBUMS.INF") == OldIndex) << mode;
+    }
+}
+
 struct BrokenListing : LabelledCase {
     Faults faults;
     const char* where; // the folder that the report names, in the mounted file system
@@ -87,13 +117,12 @@ TEST_P(BrokenListingTest, EndsTheBuildWithTheErrorAndWritesNothing)
     EXPECT_EQ(dryRun.out, named);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BrokenListingTest,
-    ::testing::Values(BrokenListing{{"DestinationMidway"}, {{}, {"Musica"}, {}}, "Musica"},
-                      BrokenListing{{"AlbumMidway"}, {{}, {"Delta"}, {}}, "Musica/Delta"},
-                      BrokenListing{{"AttributesOfAnAlbum"}, {{}, {}, {"Gamma"}}, "Musica"},
-                      BrokenListing{{"AttributesOfADisc"}, {{}, {}, {"CD2"}}, "Musica/Delta"}),
-    ByLabel());
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenListingTest,
+                         ::testing::Values(BrokenListing{{"DestinationMidway"}, {{}, {"Musica"}, {}}, "Musica"},
+                                           BrokenListing{{"AlbumMidway"}, {{}, {"Delta"}, {}}, "Musica/Delta"},
+                                           BrokenListing{{"AttributesOfAnAlbum"}, {{}, {}, {"Gamma"}}, "Musica"},
+                                           BrokenListing{{"AttributesOfADisc"}, {{}, {}, {"CD2"}}, "Musica/Delta"}),
+                         ByLabel());
 
 } // namespace
 } // namespace brimsel::test

@@ -87,7 +87,12 @@ int doReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t offset
     for (off_t next = offset; next < static_cast<off_t>(names.size()); ++next) {
         if (failing && next == EntriesBeforeFailure)
             return 0;
-        if (fill(buffer, names[static_cast<std::size_t>(next)].c_str(), nullptr, next + 1, fuse_fill_dir_flags{}))
+        // The entry's type goes with its name, as real file systems report it, so that a
+        // listing can pass over files without asking for their attributes.
+        const std::string& name = names[static_cast<std::size_t>(next)];
+        struct stat info {};
+        lstat((backed(path) + "/" + name).c_str(), &info);
+        if (fill(buffer, name.c_str(), &info, next + 1, fuse_fill_dir_flags{}))
             return 0;
     }
     return 0;

@@ -201,7 +201,7 @@ TEST_F(BuildTest, MoreThan199AlbumsWritesNothing)
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Refused);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(msg::TooManyAlbums)});
     EXPECT_EQ(ui.shown.at(0).kind, MessageKind::Error);
-    EXPECT_FALSE(native.fileExists(dir / "ALBUMS.INF"));
+    EXPECT_FALSE(native.fileExists(dir / "ALBUMS.INF").exists);
 
     test::removeTree(dir / "Album 1000");
     ui.shown.clear();

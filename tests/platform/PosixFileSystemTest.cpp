@@ -91,9 +91,9 @@ TEST_F(PosixFileSystemTest, FolderFileAndFreeSpaceQueries)
     EXPECT_TRUE(fs.isFolder(dir / "cartella"));
     EXPECT_FALSE(fs.isFolder(dir / "file"));
     EXPECT_FALSE(fs.isFolder(""));
-    EXPECT_TRUE(fs.fileExists(dir / "file"));
-    EXPECT_FALSE(fs.fileExists(dir / "cartella"));
-    EXPECT_FALSE(fs.fileExists(dir / "manca"));
+    EXPECT_TRUE(fs.fileExists(dir / "file").exists);
+    EXPECT_FALSE(fs.fileExists(dir / "cartella").exists);
+    EXPECT_FALSE(fs.fileExists(dir / "manca").exists);
     EXPECT_GT(fs.freeSpace(dir.path()), 0);
     EXPECT_EQ(fs.freeSpace(dir / "manca"), -1);
     EXPECT_EQ(fs.join("/a/", "b"), "/a/b");

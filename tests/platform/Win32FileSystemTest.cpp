@@ -228,9 +228,9 @@ TEST_F(Win32FolderTest, FolderAndExistenceTests)
     EXPECT_TRUE(fs.isFolder(base + "\\Album"));
     EXPECT_FALSE(fs.isFolder(base + "\\ALBUMS.INF"));
     EXPECT_FALSE(fs.isFolder(base + "\\missing"));
-    EXPECT_TRUE(fs.fileExists(base + "\\ALBUMS.INF"));
-    EXPECT_FALSE(fs.fileExists(base + "\\Other\\ALBUMS.INF")) << "a folder of that name counts as absent";
-    EXPECT_FALSE(fs.fileExists(base + "\\Album\\ALBUMS.INF"));
+    EXPECT_TRUE(fs.fileExists(base + "\\ALBUMS.INF").exists);
+    EXPECT_FALSE(fs.fileExists(base + "\\Other\\ALBUMS.INF").exists) << "a folder of that name counts as absent";
+    EXPECT_FALSE(fs.fileExists(base + "\\Album\\ALBUMS.INF").exists);
 }
 
 TEST_F(Win32FolderTest, FreeSpaceIsAskedForTheFolderItself)
