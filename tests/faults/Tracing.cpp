@@ -55,6 +55,11 @@ Ending runProgram(const std::vector<std::string>& command)
 
 std::string straceUnavailable()
 {
+#ifdef BRIMSEL_SANITIZED_PROGRAM
+    // LeakSanitizer refuses to run under ptrace, and AddressSanitizer makes calls of its own
+    // that the steps of the replace would be mistaken for.
+    return "the program is built with sanitizers, which do not run under strace";
+#endif
     const TempDir scratch;
     const std::string errors = scratch / "errors";
     const Ending ending = runWaiting({"strace", "-f", "-o", "/dev/null", "true"}, errors);
