@@ -1,0 +1,59 @@
+#include "AccessKeys.h"
+
+namespace brimsel::forms {
+namespace {
+
+// The code point that starts `text` (UTF-8); a byte that starts no well-formed sequence stands
+// for itself.
+char32_t firstCharacter(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length <= 1 || text.size() < length)
+        return lead;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return lead;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    return code;
+}
+
+// ASCII and Latin-1 letters folded to upper case: the captions here are Italian.
+char32_t upper(char32_t c)
+{
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return c - 0x20;
+    return c;
+}
+
+} // namespace
+
+std::optional<char32_t> accessKeyOf(std::string_view caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return firstCharacter(caption.substr(i + 1));
+        ++i;
+    }
+    return std::nullopt;
+}
+
+bool sameAccessKey(char32_t first, char32_t second)
+{
+    return upper(first) == upper(second);
+}
+
+std::optional<std::size_t> accessKeyTarget(const std::vector<std::string_view>& captions, char32_t key)
+{
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        if (const std::optional<char32_t> own = accessKeyOf(captions[i]); own && sameAccessKey(*own, key))
+            return i;
+    return std::nullopt;
+}
+
+} // namespace brimsel::forms
