@@ -17,6 +17,28 @@ void openWithDesktop(const QString& url)
     QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
 
+forms::Colour fromQColor(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return forms::rgb(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+                      static_cast<std::uint8_t>(rgb.blue()));
+}
+
+QColor toQColor(forms::Colour colour)
+{
+    return QColor(forms::redOf(colour), forms::greenOf(colour), forms::blueOf(colour));
+}
+
+forms::PointerButton pointerButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return forms::PointerButton::Left;
+    case Qt::RightButton: return forms::PointerButton::Right;
+    case Qt::MiddleButton: return forms::PointerButton::Middle;
+    default: return forms::PointerButton::Other;
+    }
+}
+
 THyperLabel::LinkOpener& linkOpener()
 {
     static THyperLabel::LinkOpener opener = openWithDesktop;
@@ -52,12 +74,44 @@ THyperLabel::LinkOpener THyperLabel::setLinkOpener(LinkOpener opener)
 
 THyperLabel::THyperLabel(QWidget* parent) : QLabel(parent)
 {
-    HyperColour = QColor(0, 0, 255);
-    setFontColour(QColor(0, 0, 128));
-    URL.clear();
+    setFontColour(toQColor(behaviour_.fontColour()));
     setFont(ownUnderlinedFont(font()));
-    PressedColour = QColor(255, 0, 0);
     setCursor(Qt::PointingHandCursor);
+}
+
+QColor THyperLabel::hyperColour() const
+{
+    return toQColor(behaviour_.hyperColour());
+}
+
+void THyperLabel::setHyperColour(const QColor& colour)
+{
+    behaviour_.setHyperColour(fromQColor(colour));
+}
+
+QColor THyperLabel::pressedColour() const
+{
+    return toQColor(behaviour_.pressedColour());
+}
+
+void THyperLabel::setPressedColour(const QColor& colour)
+{
+    behaviour_.setPressedColour(fromQColor(colour));
+}
+
+QString THyperLabel::url() const
+{
+    return QString::fromStdString(behaviour_.url());
+}
+
+void THyperLabel::setUrl(const QString& url)
+{
+    behaviour_.setUrl(url.toStdString());
+}
+
+QColor THyperLabel::savedColour() const
+{
+    return toQColor(behaviour_.savedColour());
 }
 
 QColor THyperLabel::fontColour() const
@@ -77,77 +131,77 @@ void THyperLabel::setFontColour(const QColor& colour)
     setPalette(palette);
 }
 
+void THyperLabel::apply(const forms::HyperLabelOutcome& outcome)
+{
+    if (outcome.colourChanged)
+        setFontColour(toQColor(outcome.colour));
+    if (outcome.openLink) {
+        // A copy, so an opener that replaces itself does not pull the rug from under the call.
+        const LinkOpener open = linkOpener();
+        open(url());
+    }
+}
+
 void THyperLabel::HandlePointerEnter()
 {
-    SavedColour = fontColour();
-    setFontColour(Pressed ? PressedColour : HyperColour);
-    Hovering = true;
+    apply(behaviour_.HandlePointerEnter());
 }
 
 void THyperLabel::HandlePointerLeave()
 {
-    setFontColour(SavedColour);
-    Hovering = false;
+    apply(behaviour_.HandlePointerLeave());
 }
 
 void THyperLabel::HandleButtonPress(QMouseEvent* event)
 {
-    setFontColour(PressedColour);
-    Pressed = true;
+    apply(behaviour_.HandleButtonPress());
     QLabel::mousePressEvent(event);
 }
 
 void THyperLabel::HandleButtonRelease(QMouseEvent* event)
 {
-    setFontColour(Hovering ? HyperColour : SavedColour);
-    Pressed = false;
-    if (Hovering && !URL.isEmpty()) {
-        // A copy, so an opener that replaces itself does not pull the rug from under the call.
-        const LinkOpener open = linkOpener();
-        open(URL);
-    }
+    apply(behaviour_.HandleButtonRelease());
     QLabel::mouseReleaseEvent(event);
 }
 
-void THyperLabel::trackPointer(bool inside)
+void THyperLabel::deliver(const forms::HyperLabelNotices& notices, QMouseEvent* event)
 {
-    // Only real crossings count: Qt may report one that the button tracking below has already
-    // reported, such as the leave it sends after a release away from the label.
-    if (inside && !Hovering)
-        HandlePointerEnter();
-    else if (!inside && Hovering)
-        HandlePointerLeave();
+    for (const forms::HyperLabelNotice notice : notices) {
+        switch (notice) {
+        case forms::HyperLabelNotice::PointerEnter: HandlePointerEnter(); break;
+        case forms::HyperLabelNotice::PointerLeave: HandlePointerLeave(); break;
+        case forms::HyperLabelNotice::ButtonPress: HandleButtonPress(event); break;
+        case forms::HyperLabelNotice::ButtonRelease: HandleButtonRelease(event); break;
+        }
+    }
+}
+
+bool THyperLabel::isOver(const QMouseEvent& event) const
+{
+    return rect().contains(event.position().toPoint());
 }
 
 void THyperLabel::enterEvent(QEnterEvent* /*event*/)
 {
-    trackPointer(true);
+    deliver(pointer_.pointerCrossed(behaviour_, true), nullptr);
 }
 
 void THyperLabel::leaveEvent(QEvent* /*event*/)
 {
-    trackPointer(false);
+    deliver(pointer_.pointerCrossed(behaviour_, false), nullptr);
 }
 
 void THyperLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    // While a button pressed on the label is held, Qt routes the pointer to the label and
-    // reports no crossings at all; the label still has to see itself left and entered again.
-    if (event->buttons() != Qt::NoButton)
-        trackPointer(rect().contains(event->position().toPoint()));
+    // Qt hands the label moves while a button pressed on it is held, and then reports no
+    // crossings of its own.
+    deliver(pointer_.pointerMoved(behaviour_, isOver(*event), event->buttons() != Qt::NoButton), event);
     QLabel::mouseMoveEvent(event);
 }
 
 void THyperLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        captured_ = true;
-    HandleButtonPress(event);
-    // Qt reports no entry when the label came under a pointer that did not move (a window shown
-    // or a label moved beneath it). Such an entry is still reported, after the press, so that
-    // the release that follows finds the pointer inside.
-    if (rect().contains(event->position().toPoint()))
-        trackPointer(true);
+    deliver(pointer_.buttonPressed(behaviour_, pointerButton(event->button()), isOver(*event)), event);
 }
 
 void THyperLabel::mouseDoubleClickEvent(QMouseEvent* event)
@@ -158,16 +212,12 @@ void THyperLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 void THyperLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Qt hands every release to the widget that took the press. Only the left button holds
-    // the pointer, though: any release reaches the label while it does, otherwise a release
-    // counts only over the label.
-    const bool reachesLabel = captured_ || rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        captured_ = false;
-    if (reachesLabel)
-        HandleButtonRelease(event);
-    else
+    // Qt hands every release to the widget that took the press; the routing decides whether it
+    // reaches the label, and one that does not is left unhandled.
+    const forms::HyperLabelNotices notices = pointer_.buttonReleased(pointerButton(event->button()), isOver(*event));
+    if (notices.empty())
         event->ignore();
+    deliver(notices, event);
 }
 
 } // namespace brimsel::controls

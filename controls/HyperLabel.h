@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/HyperLabelBehaviour.h"
+#include "forms/HyperLabelPointer.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -15,13 +18,10 @@ namespace brimsel::controls {
 /// is over it, `PressedColour` while a button is held on it; a button released over it opens
 /// `URL`. Drawing, layout and sizing are QLabel's own.
 ///
-/// Its behaviour is four handlers over (`Hovering`, `Pressed`) and `SavedColour`. Qt's events
-/// are turned into those four notifications the way a classic desktop platform delivers them:
-/// - enter and leave only when the pointer crosses the label's edge, also while a button that
-///   was pressed on the label is held;
-/// - a left press captures the pointer, so its release reaches the label wherever it happens;
-/// - a right or middle release reaches the label only when it happens over the label;
-/// - the second press of a double-click is a press like any other.
+/// Its behaviour is the one both windows share (forms::HyperLabelBehaviour): four handlers over
+/// (`Hovering`, `Pressed`) and `SavedColour`. Qt's events go through the shared pointer routing
+/// (forms::HyperLabelPointer), which turns them into those four notifications the way a classic
+/// desktop platform delivers them; this class draws the colour they leave and opens the link.
 class THyperLabel : public QLabel {
     Q_OBJECT
     // Plain reads and writes of the fields: the new value shows at the next entry, press or
@@ -52,19 +52,19 @@ public:
 
     explicit THyperLabel(QWidget* parent = nullptr);
 
-    QColor hyperColour() const { return HyperColour; }
-    void setHyperColour(const QColor& colour) { HyperColour = colour; }
-    QColor pressedColour() const { return PressedColour; }
-    void setPressedColour(const QColor& colour) { PressedColour = colour; }
-    QString url() const { return URL; }
-    void setUrl(const QString& url) { URL = url; }
+    QColor hyperColour() const;
+    void setHyperColour(const QColor& colour);
+    QColor pressedColour() const;
+    void setPressedColour(const QColor& colour);
+    QString url() const;
+    void setUrl(const QString& url);
 
     /// The colour the text is drawn in now.
     QColor fontColour() const;
     /// The colour shown when the pointer last entered; black before the first entry.
-    QColor savedColour() const { return SavedColour; }
-    bool isHovering() const { return Hovering; }
-    bool isPressed() const { return Pressed; }
+    QColor savedColour() const;
+    bool isHovering() const { return behaviour_.isHovering(); }
+    bool isPressed() const { return behaviour_.isPressed(); }
 
     /// The pointer moved onto the label.
     void HandlePointerEnter();
@@ -87,17 +87,13 @@ protected:
 
 private:
     void setFontColour(const QColor& colour);
-    void trackPointer(bool inside);
+    void apply(const forms::HyperLabelOutcome& outcome);
+    // Handles the notifications the routing made of `event` (null for a crossing).
+    void deliver(const forms::HyperLabelNotices& notices, QMouseEvent* event);
+    bool isOver(const QMouseEvent& event) const;
 
-    QColor SavedColour{Qt::black};
-    QColor HyperColour{Qt::black};
-    QColor PressedColour{Qt::black};
-    QString URL;
-    bool Pressed = false;
-    bool Hovering = false;
-
-    // A left press on the label holds the pointer until the left button is released.
-    bool captured_ = false;
+    forms::HyperLabelBehaviour behaviour_;
+    forms::HyperLabelPointer pointer_;
 };
 
 } // namespace brimsel::controls

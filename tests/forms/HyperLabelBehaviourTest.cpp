@@ -1,0 +1,447 @@
+#include "forms/HyperLabelBehaviour.h"
+#include "forms/HyperLabelPointer.h"
+
+#include "CaseLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brimsel::forms {
+namespace {
+
+const std::string Link = "mailto:posta@example.org";
+
+constexpr Colour clGreen = rgb(0, 128, 0);
+constexpr Colour clPurple = rgb(128, 0, 128);
+
+std::string colourName(Colour colour)
+{
+    struct Named {
+        Colour colour;
+        const char* name;
+    };
+    for (const Named named : {Named{clBlack, "black"}, Named{clNavy, "navy"}, Named{clBlue, "blue"},
+                              Named{clRed, "red"}, Named{clGreen, "green"}, Named{clPurple, "purple"}})
+        if (named.colour == colour)
+            return named.name;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(colour));
+    return hex;
+}
+
+Colour namedColour(std::string_view name)
+{
+    for (const Colour colour : {clBlack, clNavy, clBlue, clRed, clGreen, clPurple})
+        if (colourName(colour) == name)
+            return colour;
+    ADD_FAILURE() << "unknown colour " << name;
+    return clWhite;
+}
+
+// The label's two flags, named as one state.
+enum class State { OutsideUp, InsideUp, InsideDown, OutsideDown };
+
+std::ostream& operator<<(std::ostream& os, State state)
+{
+    switch (state) {
+    case State::OutsideUp: return os << "outside-up";
+    case State::InsideUp: return os << "inside-up";
+    case State::InsideDown: return os << "inside-down";
+    case State::OutsideDown: return os << "outside-down";
+    }
+    return os;
+}
+
+State stateOf(const HyperLabelBehaviour& label)
+{
+    if (label.isHovering())
+        return label.isPressed() ? State::InsideDown : State::InsideUp;
+    return label.isPressed() ? State::OutsideDown : State::OutsideUp;
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        result.push_back(word);
+    return result;
+}
+
+// ---- The four handlers, state by state -------------------------------------------------------
+
+enum class Event { Enter, Leave, Press, Release };
+
+HyperLabelOutcome handle(HyperLabelBehaviour& label, Event event)
+{
+    switch (event) {
+    case Event::Enter: return label.HandlePointerEnter();
+    case Event::Leave: return label.HandlePointerLeave();
+    case Event::Press: return label.HandleButtonPress();
+    case Event::Release: return label.HandleButtonRelease();
+    }
+    return {};
+}
+
+// Brings a new label into `state` the ordinary way, by the handlers alone.
+void bringInto(HyperLabelBehaviour& label, State state)
+{
+    const std::vector<Event> path = [state]() -> std::vector<Event> {
+        switch (state) {
+        case State::OutsideUp: return {Event::Enter, Event::Leave};
+        case State::InsideUp: return {Event::Enter};
+        case State::InsideDown: return {Event::Enter, Event::Press};
+        case State::OutsideDown: return {Event::Enter, Event::Press, Event::Leave};
+        }
+        return {};
+    }();
+    for (const Event event : path)
+        handle(label, event);
+    ASSERT_EQ(stateOf(label), state);
+}
+
+struct TransitionCase : test::LabelledCase {
+    State before;
+    Event event;
+    State after;
+    Colour colour; // shown after the event
+    Colour saved;  // SavedColour after the event
+    bool opened;
+};
+
+class HyperLabelStateTableTest : public ::testing::TestWithParam<TransitionCase> {};
+
+TEST_P(HyperLabelStateTableTest, EachEventLeavesItsStateColourAndLink)
+{
+    const TransitionCase& row = GetParam();
+    HyperLabelBehaviour label;
+    label.setUrl(Link);
+    bringInto(label, row.before);
+    const Colour shownBefore = label.fontColour();
+
+    const HyperLabelOutcome outcome = handle(label, row.event);
+
+    EXPECT_EQ(stateOf(label), row.after);
+    EXPECT_EQ(colourName(label.fontColour()), colourName(row.colour));
+    EXPECT_EQ(colourName(label.savedColour()), colourName(row.saved));
+    EXPECT_EQ(outcome.openLink, row.opened);
+    // What the window is told to draw, and whether it has to.
+    EXPECT_EQ(colourName(outcome.colour), colourName(row.colour));
+    EXPECT_EQ(outcome.colourChanged, row.colour != shownBefore);
+}
+
+// From a label resting in navy: the hover colour is blue, the pressed colour red.
+INSTANTIATE_TEST_SUITE_P(
+    States, HyperLabelStateTableTest,
+    ::testing::Values(
+        TransitionCase{{"OutsideUp_Enter"}, State::OutsideUp, Event::Enter, State::InsideUp, clBlue, clNavy, false},
+        TransitionCase{{"OutsideUp_Leave"}, State::OutsideUp, Event::Leave, State::OutsideUp, clNavy, clNavy, false},
+        TransitionCase{{"OutsideUp_Press"}, State::OutsideUp, Event::Press, State::OutsideDown, clRed, clNavy, false},
+        TransitionCase{
+            {"OutsideUp_Release"}, State::OutsideUp, Event::Release, State::OutsideUp, clNavy, clNavy, false},
+        TransitionCase{{"InsideUp_Enter"}, State::InsideUp, Event::Enter, State::InsideUp, clBlue, clBlue, false},
+        TransitionCase{{"InsideUp_Leave"}, State::InsideUp, Event::Leave, State::OutsideUp, clNavy, clNavy, false},
+        TransitionCase{{"InsideUp_Press"}, State::InsideUp, Event::Press, State::InsideDown, clRed, clNavy, false},
+        TransitionCase{{"InsideUp_Release"}, State::InsideUp, Event::Release, State::InsideUp, clBlue, clNavy, true},
+        TransitionCase{{"InsideDown_Enter"}, State::InsideDown, Event::Enter, State::InsideDown, clRed, clRed, false},
+        TransitionCase{
+            {"InsideDown_Leave"}, State::InsideDown, Event::Leave, State::OutsideDown, clNavy, clNavy, false},
+        TransitionCase{{"InsideDown_Press"}, State::InsideDown, Event::Press, State::InsideDown, clRed, clNavy, false},
+        TransitionCase{
+            {"InsideDown_Release"}, State::InsideDown, Event::Release, State::InsideUp, clBlue, clNavy, true},
+        TransitionCase{
+            {"OutsideDown_Enter"}, State::OutsideDown, Event::Enter, State::InsideDown, clRed, clNavy, false},
+        TransitionCase{
+            {"OutsideDown_Leave"}, State::OutsideDown, Event::Leave, State::OutsideDown, clNavy, clNavy, false},
+        TransitionCase{
+            {"OutsideDown_Press"}, State::OutsideDown, Event::Press, State::OutsideDown, clRed, clNavy, false},
+        TransitionCase{
+            {"OutsideDown_Release"}, State::OutsideDown, Event::Release, State::OutsideUp, clNavy, clNavy, false}),
+    test::ByLabel());
+
+TEST(HyperLabelBehaviourTest, ANewLabelRestsInNavyWithBlueAndRedForTheLink)
+{
+    const HyperLabelBehaviour label;
+    EXPECT_EQ(colourName(label.fontColour()), "navy");
+    EXPECT_EQ(colourName(label.savedColour()), "black");
+    EXPECT_EQ(colourName(label.hyperColour()), "blue");
+    EXPECT_EQ(colourName(label.pressedColour()), "red");
+    EXPECT_EQ(stateOf(label), State::OutsideUp);
+    EXPECT_TRUE(label.url().empty());
+}
+
+// ---- Sequences, from a new label --------------------------------------------------------------
+
+struct SequenceCase : test::LabelledCase {
+    std::string url;
+    std::string steps;   // space-separated
+    std::string colours; // shown after each step
+    int opened;
+    State after;
+};
+
+// Runs a sequence on a label of its own, through `apply`, checking the colour after each step.
+template <class Apply>
+void checkSequence(const SequenceCase& row, HyperLabelBehaviour& label, Apply apply)
+{
+    label.setUrl(row.url);
+    const std::vector<std::string> steps = words(row.steps);
+    const std::vector<std::string> colours = words(row.colours);
+    ASSERT_EQ(steps.size(), colours.size());
+    int opened = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Colour shownBefore = label.fontColour();
+        const HyperLabelOutcome outcome = apply(steps[i]);
+        SCOPED_TRACE("after step " + std::to_string(i + 1) + " (" + steps[i] + ")");
+        ASSERT_EQ(colourName(label.fontColour()), colours[i]);
+        EXPECT_EQ(colourName(outcome.colour), colours[i]);
+        EXPECT_EQ(outcome.colourChanged, label.fontColour() != shownBefore);
+        opened += outcome.openLink ? 1 : 0;
+    }
+    EXPECT_EQ(opened, row.opened);
+    EXPECT_EQ(stateOf(label), row.after);
+}
+
+// A colour setting is a step of its own in both kinds of sequence.
+bool setsColour(HyperLabelBehaviour& label, const std::string& step)
+{
+    if (step.rfind("set-hyper=", 0) == 0)
+        label.setHyperColour(namedColour(step.substr(10)));
+    else if (step.rfind("set-pressed=", 0) == 0)
+        label.setPressedColour(namedColour(step.substr(12)));
+    else
+        return false;
+    return true;
+}
+
+// The raw pointer events a window system delivers to the label, turned into notifications by
+// the routing and handed to the behaviour. The pointer is over the label after "enter",
+// "move-in", "drag-in" and "slide" (the label moved under a still pointer, which no window
+// system reports), and away from it after "leave", "move-out" and "drag-out"; presses and
+// releases happen where it is. "drag" is a move with a button held, "move" one without.
+class PointerDriver {
+public:
+    explicit PointerDriver(HyperLabelBehaviour& label) : label_(label) {}
+
+    HyperLabelOutcome operator()(const std::string& step)
+    {
+        if (setsColour(label_, step))
+            return {label_.fontColour(), false, false};
+        return deliver(label_, route(step));
+    }
+
+    const HyperLabelPointer& pointer() const { return pointer_; }
+
+private:
+    HyperLabelNotices route(const std::string& step)
+    {
+        if (step == "enter" || step == "leave")
+            return pointer_.pointerCrossed(label_, inside_ = step == "enter");
+        if (step == "move-in" || step == "move-out")
+            return pointer_.pointerMoved(label_, inside_ = step == "move-in", false);
+        if (step == "drag-in" || step == "drag-out")
+            return pointer_.pointerMoved(label_, inside_ = step == "drag-in", true);
+        if (step == "slide") {
+            inside_ = true;
+            return {};
+        }
+        if (step.rfind("press", 0) == 0)
+            return pointer_.buttonPressed(label_, buttonOf(step), inside_);
+        if (step.rfind("release", 0) == 0)
+            return pointer_.buttonReleased(buttonOf(step), inside_);
+        ADD_FAILURE() << "unknown step " << step;
+        return {};
+    }
+
+    static PointerButton buttonOf(const std::string& step)
+    {
+        switch (step.back()) {
+        case 'R': return PointerButton::Right;
+        case 'M': return PointerButton::Middle;
+        case 'X': return PointerButton::Other;
+        default: return PointerButton::Left;
+        }
+    }
+
+    HyperLabelBehaviour& label_;
+    HyperLabelPointer pointer_;
+    bool inside_ = false;
+};
+
+class HyperLabelPointerPathTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(HyperLabelPointerPathTest, ShowsTheColoursAndOpensTheLinkAsTheDesktopDoes)
+{
+    HyperLabelBehaviour label;
+    PointerDriver driver(label);
+    checkSequence(GetParam(), label, driver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, HyperLabelPointerPathTest,
+    ::testing::Values(
+        SequenceCase{{"Click"}, Link, "enter pressL releaseL leave", "blue red blue navy", 1, State::OutsideUp},
+        // The window system reports the leave once more when the button goes up away from the
+        // label; the label has seen it already.
+        SequenceCase{{"PressDragOffRelease"},
+                     Link,
+                     "enter pressL drag-out releaseL leave",
+                     "blue red navy navy navy",
+                     0,
+                     State::OutsideUp},
+        SequenceCase{{"DragOffAndBack"},
+                     Link,
+                     "enter pressL drag-out drag-in releaseL leave",
+                     "blue red navy red blue navy",
+                     1,
+                     State::OutsideUp},
+        SequenceCase{{"EmptyUrl"}, "", "enter pressL releaseL leave", "blue red blue navy", 0, State::OutsideUp},
+        SequenceCase{{"DoubleClickOpensTwice"},
+                     Link,
+                     "enter pressL releaseL pressL releaseL leave",
+                     "blue red blue red blue navy",
+                     2,
+                     State::OutsideUp},
+        SequenceCase{{"RightClick"}, Link, "enter pressR releaseR leave", "blue red blue navy", 1, State::OutsideUp},
+        SequenceCase{{"MiddleClick"}, Link, "enter pressM releaseM leave", "blue red blue navy", 1, State::OutsideUp},
+        // Without a capture the release away never reaches the label, which stays pressed: the
+        // next entry shows the pressed colour, and only a release over the label ends it.
+        SequenceCase{{"RightPressReleasedAway"},
+                     Link,
+                     "enter pressR drag-out releaseR leave enter leave enter releaseL",
+                     "blue red navy navy navy red navy red blue",
+                     1,
+                     State::InsideUp},
+        SequenceCase{{"MiddlePressReleasedAway"},
+                     Link,
+                     "enter pressM drag-out releaseM leave enter",
+                     "blue red navy navy navy red",
+                     0,
+                     State::InsideDown},
+        SequenceCase{{"ExtraButtonReleasedAway"},
+                     Link,
+                     "enter pressX drag-out releaseX leave enter",
+                     "blue red navy navy navy red",
+                     0,
+                     State::InsideDown},
+        // A left press captures the pointer: a right release away from the label still reaches
+        // it then.
+        SequenceCase{{"RightReleaseWhileLeftHeld"},
+                     Link,
+                     "enter pressL pressR drag-out releaseR releaseL",
+                     "blue red red navy navy navy",
+                     0,
+                     State::OutsideUp},
+        // The press comes before the entry the window system never reported; that entry saves
+        // the pressed colour, which is then where the label rests.
+        SequenceCase{{"PressBeforeEntry"},
+                     Link,
+                     "slide pressL releaseL leave enter leave",
+                     "navy red blue red blue red",
+                     1,
+                     State::OutsideUp},
+        SequenceCase{{"HyperColourSetWhileInside"},
+                     Link,
+                     "enter set-hyper=green leave enter pressL releaseL",
+                     "blue blue navy green red green",
+                     1,
+                     State::InsideUp},
+        SequenceCase{{"PressedColourSetWhilePressed"},
+                     Link,
+                     "enter pressL set-pressed=purple drag-out drag-in releaseL",
+                     "blue red red navy purple blue",
+                     1,
+                     State::InsideUp},
+        // Crossings reported twice count once: a second entry would save the hover colour as the
+        // one to come back to.
+        SequenceCase{{"RepeatedCrossings"},
+                     Link,
+                     "leave enter enter leave leave",
+                     "navy blue blue navy navy",
+                     0,
+                     State::OutsideUp},
+        // With no button held the window system reports crossings itself; its moves say nothing.
+        SequenceCase{
+            {"MovesWithoutAButton"}, Link, "move-in enter move-out leave", "navy blue blue navy", 0, State::OutsideUp}),
+    test::ByLabel());
+
+// Only the handlers, called directly, can show what a label does with a leave or a release
+// before any entry: the routing never reports a leave the label has not entered.
+class HyperLabelHandlerSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(HyperLabelHandlerSequenceTest, ShowsTheColoursAndOpensTheLink)
+{
+    HyperLabelBehaviour label;
+    checkSequence(GetParam(), label, [&label](const std::string& step) -> HyperLabelOutcome {
+        if (setsColour(label, step))
+            return {label.fontColour(), false, false};
+        if (step == "enter")
+            return label.HandlePointerEnter();
+        if (step == "leave")
+            return label.HandlePointerLeave();
+        if (step == "press")
+            return label.HandleButtonPress();
+        if (step == "release")
+            return label.HandleButtonRelease();
+        ADD_FAILURE() << "unknown step " << step;
+        return {};
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HyperLabelHandlerSequenceTest,
+    ::testing::Values(
+        // A new label has never saved a colour: what it puts back is black.
+        SequenceCase{{"LeaveWithoutEntry"}, Link, "leave enter leave", "black blue black", 0, State::OutsideUp},
+        SequenceCase{{"ReleaseWithoutEntry"}, Link, "press release", "red black", 0, State::OutsideUp},
+        SequenceCase{{"PressBeforeEntry"},
+                     Link,
+                     "press enter release leave enter leave",
+                     "red red blue red blue red",
+                     1,
+                     State::OutsideUp}),
+    test::ByLabel());
+
+TEST(HyperLabelPointerTest, OnlyTheLeftButtonCapturesAndOnlyItsReleaseFreesThePointer)
+{
+    const HyperLabelBehaviour label;
+    HyperLabelPointer pointer;
+    const HyperLabelNotices release{HyperLabelNotice::ButtonRelease};
+
+    pointer.buttonPressed(label, PointerButton::Right, true);
+    EXPECT_FALSE(pointer.isCaptured());
+    EXPECT_EQ(pointer.buttonReleased(PointerButton::Right, false), HyperLabelNotices{});
+
+    pointer.buttonPressed(label, PointerButton::Left, true);
+    EXPECT_TRUE(pointer.isCaptured());
+    for (const PointerButton other : {PointerButton::Right, PointerButton::Middle, PointerButton::Other}) {
+        EXPECT_EQ(pointer.buttonReleased(other, false), release);
+        EXPECT_TRUE(pointer.isCaptured());
+    }
+    EXPECT_EQ(pointer.buttonReleased(PointerButton::Left, false), release);
+    EXPECT_FALSE(pointer.isCaptured());
+    EXPECT_EQ(pointer.buttonReleased(PointerButton::Left, false), HyperLabelNotices{});
+}
+
+TEST(HyperLabelPointerTest, AnEntryMissedBeforeAPressComesRightAfterIt)
+{
+    HyperLabelBehaviour label;
+    HyperLabelPointer pointer;
+    EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Right, true),
+              (HyperLabelNotices{HyperLabelNotice::ButtonPress, HyperLabelNotice::PointerEnter}));
+    // Away from the label a press brings no crossing, and an entry already seen is not repeated.
+    EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Right, false),
+              HyperLabelNotices{HyperLabelNotice::ButtonPress});
+    label.HandlePointerEnter();
+    EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Left, true),
+              HyperLabelNotices{HyperLabelNotice::ButtonPress});
+}
+
+} // namespace
+} // namespace brimsel::forms
