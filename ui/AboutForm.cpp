@@ -5,6 +5,7 @@
 #include "Place.h"
 #include "ScreenCentre.h"
 #include "controls/HyperLabel.h"
+#include "forms/FormTables.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -19,9 +20,6 @@
 
 namespace brimsel::ui {
 namespace {
-
-constexpr int ClientWidth = 344;
-constexpr int ClientHeight = 170;
 
 // The raised title is laid out for "Times New Roman" bold italic at 21 pixels; Liberation Serif
 // has the same metrics and stands in where that family is missing.
@@ -40,21 +38,10 @@ QFont titleFont()
     return font;
 }
 
-// The dialog's own lines and the widths they take in the font the dialog is laid out for.
-const QString CompanionLine = QStringLiteral("Questo programma è di supporto a Orvatune v2.x o maggiore.");
-const QString FirstInfoLine = QStringLiteral("Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti");
-const QString SecondInfoLine = QStringLiteral("futuri fare riferimento al seguente indirizzo :");
-const QString VersionLine = QStringLiteral("Versione 1.1");
-const QString ReleaseLine = QStringLiteral("Data Rilascio : 20.10.2000");
-
-struct LaidOutLine {
-    const QString& text;
-    int width;
-};
-
-const LaidOutLine LaidOutLines[] = {
-    {CompanionLine, 291}, {FirstInfoLine, 314}, {SecondInfoLine, 199}, {VersionLine, 59}, {ReleaseLine, 126},
-};
+const forms::Control& control(const char* name)
+{
+    return forms::controlNamed(forms::aboutForm(), name);
+}
 
 // The window font, narrowed where needed so that every line keeps the width it was laid out
 // for. A stand-in of the same pixel size is often a little wider than the original, enough to
@@ -64,8 +51,9 @@ QFont dialogFont()
     QFont font = formFont();
     const auto fits = [](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
-        for (const LaidOutLine& line : LaidOutLines)
-            if (metrics.horizontalAdvance(line.text) > line.width)
+        for (const forms::Control& line : forms::aboutForm().controls)
+            if (line.kind == forms::ControlKind::Label && line.autoSize
+                && metrics.horizontalAdvance(fromTable(line.caption)) > line.bounds.width)
                 return false;
         return true;
     };
@@ -74,49 +62,41 @@ QFont dialogFont()
     return font;
 }
 
-void setTextColour(QWidget& widget, const QColor& colour)
+void setTextColour(QWidget& widget, forms::Colour colour)
 {
     QPalette palette = widget.palette();
-    palette.setColor(widget.foregroundRole(), colour);
+    palette.setColor(widget.foregroundRole(),
+                     QColor(forms::redOf(colour), forms::greenOf(colour), forms::blueOf(colour)));
     widget.setPalette(palette);
 }
 
-// A label that sizes itself to its text, with its left edge at `left`.
+// A label of the table, with its text, sized and placed as the table has it.
 template <class Label = QLabel>
-Label* autoLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+Label* textLabel(QWidget* parent, const forms::Control& line)
 {
     auto* const label = new Label(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setText(text);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
+    label->setText(fromTable(line.caption));
+    if (line.alignment == forms::Alignment::Right)
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return place(label, line);
 }
 
-// A label that sizes itself to its text and keeps its right edge at `right`.
-QLabel* rightAlignedLabel(QWidget* parent, const char* name, const QString& text, int right, int top)
-{
-    QLabel* const label = autoLabel(parent, name, text, 0, top);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->move(right - label->width(), top);
-    return label;
-}
-
-// One of the two copies of the raised title: the name centred at the top of 330 x 44 pixels,
+// One of the two copies of the raised title: the name centred at the top of its rectangle,
 // drawn on what lies beneath.
-QLabel* titleLabel(QWidget* panel, const char* name, int left, int top, const QColor& colour)
+QLabel* titleLabel(QWidget* panel, const forms::Control& copy)
 {
-    auto* const label = place(new QLabel(QStringLiteral("Brimsel"), panel), name, left, top, 330, 44);
+    auto* const label = place(new QLabel(fromTable(copy.caption), panel), copy);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(titleFont());
-    setTextColour(*label, colour);
+    if (copy.textColour)
+        setTextColour(*label, *copy.textColour);
     return label;
 }
 
-// A frame drawn as a one-pixel 3-D edge: sunken (dark above and left) or raised.
-QFrame* bevelFrame(QFrame* frame, QFrame::Shadow shadow)
+// A frame drawn as a one-pixel 3-D edge: lowered (dark above and left) or raised.
+QFrame* bevelFrame(QFrame* frame, forms::Edge edge)
 {
-    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setFrameStyle(QFrame::Panel | (edge == forms::Edge::Lowered ? QFrame::Sunken : QFrame::Raised));
     frame->setLineWidth(1);
     return frame;
 }
@@ -128,10 +108,11 @@ TAboutForm::TAboutForm(QWidget* owner)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("Informazioni"));
+    const forms::Form& form = forms::aboutForm();
+    setObjectName(fromTable(form.name));
+    setWindowTitle(fromTable(form.caption));
     setWindowIcon(QIcon(QPixmap(AboutIcon_xpm)));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(form.clientWidth, form.clientHeight);
     // The font first: every control takes it as it is made, the links keep it as their own.
     setFont(dialogFont());
     setBackgroundRole(QPalette::Button);
@@ -142,42 +123,41 @@ TAboutForm::TAboutForm(QWidget* owner)
 
 void TAboutForm::createControls()
 {
-    // Made in the order they are drawn: the frame first, under the lines it surrounds.
-    Bevel1 = bevelFrame(place(new QFrame(this), "Bevel1", 8, 96, 329, 45), QFrame::Sunken);
-    Label5 = autoLabel(this, "Label5", QStringLiteral("Realizzato dal gruppo Brimsel"), 8, 80);
-    Label8 = rightAlignedLabel(this, "Label8", CompanionLine, 299, 64);
-    Label9 = autoLabel(this, "Label9", FirstInfoLine, 14, 104);
-    Label10 = autoLabel(this, "Label10", SecondInfoLine, 14, 120);
+    // Made in the table's order, which is the order they are drawn: the frame first, under the
+    // lines it surrounds.
+    Bevel1 = bevelFrame(place(new QFrame(this), control("Bevel1")), control("Bevel1").edge);
+    Label5 = textLabel(this, control("Label5"));
+    Label8 = textLabel(this, control("Label8"));
+    Label9 = textLabel(this, control("Label9"));
+    Label10 = textLabel(this, control("Label10"));
+    HyperLabel1 = textLabel<controls::THyperLabel>(this, control("HyperLabel1"));
+    HyperLabel1->setUrl(fromTable(control("HyperLabel1").url));
+    HyperLabel2 = textLabel<controls::THyperLabel>(this, control("HyperLabel2"));
+    HyperLabel2->setUrl(fromTable(control("HyperLabel2").url));
 
-    const QString mail = QString::fromLatin1(MailAddress);
-    HyperLabel1 = autoLabel<controls::THyperLabel>(this, "HyperLabel1", mail, 245, 80);
-    HyperLabel1->setUrl(QStringLiteral("mailto:") + mail);
-    const QString web = QString::fromLatin1(WebAddress);
-    HyperLabel2 = autoLabel<controls::THyperLabel>(this, "HyperLabel2", web, 222, 120);
-    HyperLabel2->setUrl(QStringLiteral("http://") + web);
-
-    ButtonOk = place(new QPushButton(QStringLiteral("&Ok"), this), "ButtonOk", 130, 144, 95, 25);
+    ButtonOk = place(new QPushButton(fromTable(control("ButtonOk").caption), this), control("ButtonOk"));
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     // O, with Alt or, while the button has the focus, alone, goes through the window's access
     // keys; the button's own shortcut would make Alt+O ambiguous.
     ButtonOk->setShortcut(QKeySequence());
-    (new AccessKeys(*this, {ButtonOk}))->offerPlainKeysOn(*ButtonOk);
+    (new AccessKeys(*this, accessKeyButtons(*this, forms::aboutForm())))->offerPlainKeysOn(*ButtonOk);
     ButtonOk->installEventFilter(this);
 
     createPanel();
+    applyTabOrder(*this, forms::aboutForm());
 }
 
 void TAboutForm::createPanel()
 {
-    Panel1 = bevelFrame(place(new QFrame(this), "Panel1", 5, 8, 330, 49), QFrame::Raised);
+    Panel1 = bevelFrame(place(new QFrame(this), control("Panel1")), control("Panel1").edge);
     Panel1->setAutoFillBackground(true);
     // The white copy first, the navy one over it 2 pixels left and 1 up: the white shows as a
     // light edge below and right of the letters. Both reach past the panel, which clips them.
-    Label1 = titleLabel(Panel1, "Label1", 5, 4, QColor(255, 255, 255));
-    Label2 = titleLabel(Panel1, "Label2", 3, 3, QColor(0, 0, 128));
-    Label3 = autoLabel(Panel1, "Label3", VersionLine, 8, 31);
-    Label4 = rightAlignedLabel(Panel1, "Label4", ReleaseLine, 321, 31);
+    Label1 = titleLabel(Panel1, control("Label1"));
+    Label2 = titleLabel(Panel1, control("Label2"));
+    Label3 = textLabel(Panel1, control("Label3"));
+    Label4 = textLabel(Panel1, control("Label4"));
 }
 
 void TAboutForm::showEvent(QShowEvent* event)

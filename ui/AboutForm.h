@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/FormTables.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -23,8 +25,8 @@ class TAboutForm : public QDialog {
 
 public:
     /// The mail address and web page the links lead to.
-    static constexpr const char* MailAddress = "info@example.org";
-    static constexpr const char* WebAddress = "www.example.org";
+    static constexpr const char* MailAddress = forms::AboutMailAddress;
+    static constexpr const char* WebAddress = forms::AboutWebAddress;
 
     explicit TAboutForm(QWidget* owner = nullptr);
 

@@ -1,26 +1,30 @@
 #include "AccessKeys.h"
 
+#include "forms/AccessKeys.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace brimsel::ui {
 
-QChar accessKeyOf(const QString& caption)
+namespace {
+
+// The access key a button's caption marks, as Qt text; empty when it marks none.
+QString accessKeyOf(const QAbstractButton& button)
 {
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return caption[i + 1];
-        ++i;
-    }
-    return {};
+    const std::optional<char32_t> key = forms::accessKeyOf(button.text().toStdString());
+    return key ? QString::fromUcs4(&*key, 1) : QString();
 }
+
+} // namespace
 
 AccessKeys::AccessKeys(QWidget& window, std::vector<QAbstractButton*> buttons)
     : QObject(&window), buttons_(std::move(buttons))
@@ -28,15 +32,15 @@ AccessKeys::AccessKeys(QWidget& window, std::vector<QAbstractButton*> buttons)
     // An Alt key that reaches no button is typed nowhere, as on the classic desktop.
     for (QLineEdit* edit : window.findChildren<QLineEdit*>())
         edit->installEventFilter(this);
-    std::set<QChar> keys;
+    std::set<QString> keys;
     for (const QAbstractButton* button : buttons_)
-        if (const QChar key = accessKeyOf(button->text()); !key.isNull())
+        if (const QString key = accessKeyOf(*button); !key.isEmpty())
             keys.insert(key.toUpper());
-    for (const QChar key : keys) {
+    for (const QString& key : keys) {
         // Shift makes no difference to an access key.
         for (const char* modifiers : {"Alt+", "Alt+Shift+"}) {
             auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(modifiers) + key), &window);
-            connect(shortcut, &QShortcut::activated, this, [this, key] { offer(key); });
+            connect(shortcut, &QShortcut::activated, this, [this, key] { offer(key.front()); });
         }
     }
 }
@@ -49,16 +53,22 @@ void AccessKeys::offerPlainKeysOn(QWidget& control)
 
 bool AccessKeys::offer(QChar key) const
 {
+    // Only a button that can be pressed now takes its key; a disabled or hidden one leaves it
+    // to the next button marking the same key.
+    std::vector<QAbstractButton*> pressable;
+    std::vector<std::string> captions;
     for (QAbstractButton* button : buttons_) {
-        if (!button->isEnabled() || !button->isVisibleTo(button->window()))
-            continue;
-        const QChar own = accessKeyOf(button->text());
-        if (!own.isNull() && own.toUpper() == key.toUpper()) {
-            button->click();
-            return true;
+        if (button->isEnabled() && button->isVisibleTo(button->window())) {
+            pressable.push_back(button);
+            captions.push_back(button->text().toStdString());
         }
     }
-    return false;
+    const std::optional<std::size_t> target =
+        forms::accessKeyTarget(std::vector<std::string_view>(captions.begin(), captions.end()), key.unicode());
+    if (!target)
+        return false;
+    pressable[*target]->click();
+    return true;
 }
 
 bool AccessKeys::eventFilter(QObject* watched, QEvent* event)

@@ -11,16 +11,13 @@ class QWidget;
 
 namespace brimsel::ui {
 
-/// The access key of a caption: the character after its first single "&" ("&&" stands for "&"
-/// itself); a null character when it marks none.
-QChar accessKeyOf(const QString& caption);
-
 /// A window's access keys, the way the classic desktop hands them out: Alt with a key, anywhere
-/// in the window, is offered to the window's buttons in a fixed order (its windowless buttons in
-/// creation order, then the others), and the first enabled, visible button whose access key
-/// matches, without regard to case, is clicked. When two captions mark the same key only the
-/// first button can be reached by it; Qt alone would click neither. Alt with a key that no
-/// button marks does nothing, and types nothing into the window's edit fields.
+/// in the window, is offered to the window's buttons in a fixed order (forms::accessKeyOrder:
+/// its windowless buttons in creation order, then the others), and the first enabled, visible
+/// button whose caption marks the key (forms::accessKeyTarget) is clicked. When two captions
+/// mark the same key only the first button can be reached by it; Qt alone would click neither.
+/// Alt with a key that no button marks does nothing, and types nothing into the window's edit
+/// fields.
 class AccessKeys : public QObject {
     Q_OBJECT
 

@@ -12,6 +12,7 @@
 #include "SpeedButton.h"
 #include "StandardErrorReport.h"
 #include "TitleValidator.h"
+#include "forms/FormTables.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,9 +45,10 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
 {
     if (!MainForm)
         MainForm = this;
-    setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Brimsel v1.1"));
-    setFixedSize(332, 118);
+    const forms::Form& form = forms::mainForm();
+    setObjectName(fromTable(form.name));
+    setWindowTitle(fromTable(form.caption));
+    setFixedSize(form.clientWidth, form.clientHeight);
     setFont(formFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -62,40 +64,36 @@ TMainForm::~TMainForm()
 
 void TMainForm::createControls()
 {
-    const QFont bold = formFont(QFont::Bold);
+    const forms::Form& form = forms::mainForm();
+    const auto control = [&form](const char* name) -> const forms::Control& { return forms::controlNamed(form, name); };
+    const auto caption = [&control](const char* name) { return fromTable(control(name).caption); };
 
-    SpeedButtonEsci = place(new TSpeedButton(QString(), QStringLiteral("&Esci"), buttonIcon(Picture::Esci), this),
-                            "SpeedButtonEsci", 256, 90, 73, 25);
+    // In the table's creation order.
+    SpeedButtonEsci = place(new TSpeedButton(QString(), caption("SpeedButtonEsci"), buttonIcon(Picture::Esci), this),
+                            control("SpeedButtonEsci"));
+    Label1 = place(new QLabel(caption("Label1"), this), control("Label1"));
+    SpeedButton1 = place(new TSpeedButton(QString(), caption("SpeedButton1"), buttonIcon(Picture::FolderTree), this),
+                         control("SpeedButton1"));
+    InfoSpeedButton = place(new TSpeedButton(QString(), caption("InfoSpeedButton"), buttonIcon(Picture::Book), this),
+                            control("InfoSpeedButton"));
+    SpeedButton2 = place(new TSpeedButton(QString(), caption("SpeedButton2"), buttonIcon(Picture::Tick), this),
+                         control("SpeedButton2"));
 
-    Label1 = place(new QLabel(QStringLiteral("Directory di destinazione"), this), "Label1", 3, 48, 141, 13);
-    Label1->setFont(bold);
-
-    SpeedButton1 = place(new TSpeedButton(QString(), QString(), buttonIcon(Picture::FolderTree), this), "SpeedButton1",
-                         304, 64, 23, 22);
-    InfoSpeedButton = place(new TSpeedButton(QString(), QStringLiteral("&About..."), buttonIcon(Picture::Book), this),
-                            "InfoSpeedButton", 130, 90, 73, 25);
-    SpeedButton2 = place(new TSpeedButton(QString(), QStringLiteral("&Esegui"), buttonIcon(Picture::Tick), this),
-                         "SpeedButton2", 3, 90, 73, 25);
-
-    DirEdit = place(new QLineEdit(this), "DirEdit", 2, 64, 295, 21);
+    // The destination has no length limit; Qt's default would be 32767 characters.
+    DirEdit = place(new QLineEdit(this), control("DirEdit"));
     DirEdit->setMaxLength(std::numeric_limits<int>::max());
 
-    TitleEdit = place(new QLineEdit(this), "TitleEdit", 2, 24, 327, 21);
+    // The title's limit counts characters as the index stores them, which Qt's own limit cannot.
+    TitleEdit = place(new QLineEdit(this), control("TitleEdit"));
     TitleEdit->setValidator(new TitleValidator(codec_, TitleEdit));
-    TitleEdit->setEnabled(false);
 
-    TitleCheckBox =
-        place(new QCheckBox(QStringLiteral("Titolo della compilation MP3"), this), "TitleCheckBox", 2, 2, 183, 17);
-    TitleCheckBox->setFont(bold);
+    TitleCheckBox = place(new QCheckBox(caption("TitleCheckBox"), this), control("TitleCheckBox"));
 
-    // Tab order: DirEdit, TitleEdit (skipped while disabled), TitleCheckBox; the focus starts in
-    // DirEdit.
-    setTabOrder(DirEdit, TitleEdit);
-    setTabOrder(TitleEdit, TitleCheckBox);
+    // The disabled title field is skipped by Tab; the focus starts in DirEdit.
+    applyTabOrder(*this, form);
     DirEdit->setFocus();
 
-    // The windowless buttons in creation order; the window has no other control with a key.
-    accessKeys_ = new AccessKeys(*this, {SpeedButtonEsci, SpeedButton1, InfoSpeedButton, SpeedButton2});
+    accessKeys_ = new AccessKeys(*this, accessKeyButtons(*this, form));
     accessKeys_->offerPlainKeysOn(*TitleCheckBox);
 }
 

@@ -10,6 +10,7 @@
 #include "PushButton.h"
 #include "ScreenCentre.h"
 #include "StandardErrorReport.h"
+#include "forms/FormTables.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,30 +21,28 @@ namespace brimsel::ui {
 TSelectDirForm::TSelectDirForm(platform::FileSystem& fileSystem, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("SelectDirForm"));
+    const forms::Form& form = forms::selectDirForm();
+    const auto control = [&form](const char* name) -> const forms::Control& { return forms::controlNamed(form, name); };
+    setObjectName(fromTable(form.name));
     // An empty title would make Qt show the application's name in the title bar instead; a
     // blank leaves the bar empty.
-    setWindowTitle(QStringLiteral(" "));
-    setFixedSize(306, 271);
+    setWindowTitle(form.caption.empty() ? QStringLiteral(" ") : fromTable(form.caption));
+    setFixedSize(form.clientWidth, form.clientHeight);
     setFont(formFont());
     setSizeGripEnabled(false);
 
-    SDButtonOK = place(new TButton(QString(), QStringLiteral("&OK"), this), "SDButtonOK", 117, 243, 75, 25);
-    DriveComboBox = place(new TDriveComboBox(this), "DriveComboBox", 2, 220, 303, 19);
-    DirectoryListBox = place(new TDirectoryListBox(fileSystem, this), "DirectoryListBox", 2, 41, 303, 177);
-    DirEdit = place(new QLineEdit(this), "DirEdit", 2, 17, 303, 21);
-    DirEdit->setReadOnly(true);
-    StaticText1 = place(new QLabel(QStringLiteral("Directory di destinazione"), this), "StaticText1", 3, 0, 145, 17);
-    StaticText1->setFont(formFont(QFont::Bold));
+    SDButtonOK = place(new TButton(QString(), fromTable(control("SDButtonOK").caption), this), control("SDButtonOK"));
+    DriveComboBox = place(new TDriveComboBox(this), control("DriveComboBox"));
+    DirectoryListBox = place(new TDirectoryListBox(fileSystem, this), control("DirectoryListBox"));
+    DirEdit = place(new QLineEdit(this), control("DirEdit"));
+    DirEdit->setReadOnly(control("DirEdit").readOnly);
+    StaticText1 = place(new QLabel(fromTable(control("StaticText1").caption), this), control("StaticText1"));
 
     // "&OK" is the only tab stop, so it has the focus when the dialog shows; the others take
     // the focus only when clicked.
-    SDButtonOK->setFocusPolicy(Qt::StrongFocus);
-    for (QWidget* other : {static_cast<QWidget*>(DriveComboBox), static_cast<QWidget*>(DirectoryListBox),
-                           static_cast<QWidget*>(DirEdit)})
-        other->setFocusPolicy(Qt::ClickFocus);
+    applyTabOrder(*this, form);
     SDButtonOK->setFocus();
-    new AccessKeys(*this, {SDButtonOK});
+    new AccessKeys(*this, accessKeyButtons(*this, form));
 
     DriveComboBox->setDirList(DirectoryListBox);
     connect(SDButtonOK, &QAbstractButton::clicked, this, &QDialog::accept);

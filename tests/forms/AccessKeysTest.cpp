@@ -19,15 +19,16 @@ TEST_P(AccessKeyOfTest, IsTheCharacterAfterTheFirstSingleAmpersand)
     EXPECT_EQ(accessKeyOf(GetParam().caption), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, AccessKeyOfTest,
-    ::testing::Values(CaptionCase{{"Plain"}, "&Esci", U'E'}, CaptionCase{{"Inside"}, "Ab&out", U'o'},
-                      CaptionCase{{"None"}, "Titolo della compilation MP3", std::nullopt},
-                      CaptionCase{{"DoubledIsAnAmpersand"}, "Tom && Jerry", std::nullopt},
-                      CaptionCase{{"AfterADoubled"}, "A&&B &Canzoni", U'C'},
-                      CaptionCase{{"AtTheEnd"}, "Fine&", std::nullopt},
-                      CaptionCase{{"AccentedLetter"}, "&\xC3\x88lite", U'\u00C8'}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Captions, AccessKeyOfTest,
+                         ::testing::Values(CaptionCase{{"Plain"}, "&Esci", U'E'},
+                                           CaptionCase{{"Inside"}, "Ab&out", U'o'},
+                                           CaptionCase{{"None"}, "Titolo della compilation MP3", std::nullopt},
+                                           CaptionCase{{"DoubledIsAnAmpersand"}, "Tom && Jerry", std::nullopt},
+                                           CaptionCase{{"AfterADoubled"}, "A&&B &Canzoni", U'C'},
+                                           CaptionCase{{"AtTheEnd"}, "Fine&", std::nullopt},
+                                           CaptionCase{{"OnlyTheFirstMarkerCounts"}, "&Uno &Due", U'U'},
+                                           CaptionCase{{"AccentedLetter"}, "&\xC3\x88lite", U'\u00C8'}),
+                         test::ByLabel());
 
 TEST(AccessKeyTargetTest, TheFirstCaptionInOfferOrderWinsWithoutRegardToCase)
 {

@@ -1,13 +1,12 @@
 // The main window: its controls and their state at start, the title check box and field, the
 // focus, and which control each access key reaches.
+#include "ui/MainForm.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
 #include "ui/AboutForm.h"
-#include "ui/AccessKeys.h"
 #include "ui/FormFont.h"
-#include "ui/MainForm.h"
 #include "ui/SpeedButton.h"
 
 #include <QApplication>
@@ -60,8 +59,6 @@ private slots:
     void accessKeys_data();
     void accessKeys();
     void aboutOpensAFreshDialogEachTime();
-    void accessKeyOfACaption_data();
-    void accessKeyOfACaption();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -109,7 +106,8 @@ void MainFormTest::windowIsFixedCentredAndHasOnlyCloseBox()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
     const QPoint offset = form_->frameGeometry().center() - form_->screen()->availableGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void MainFormTest::controlsSitWhereTheyBelong_data()
@@ -126,8 +124,7 @@ void MainFormTest::controlsSitWhereTheyBelong_data()
     QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(3, 90, 73, 25) << "&Esegui" << false;
     QTest::newRow("DirEdit") << "DirEdit" << QRect(2, 64, 295, 21) << "" << false;
     QTest::newRow("TitleEdit") << "TitleEdit" << QRect(2, 24, 327, 21) << "" << false;
-    QTest::newRow("TitleCheckBox") << "TitleCheckBox" << QRect(2, 2, 183, 17) << "Titolo della compilation MP3"
-                                   << true;
+    QTest::newRow("TitleCheckBox") << "TitleCheckBox" << QRect(2, 2, 183, 17) << "Titolo della compilation MP3" << true;
 }
 
 void MainFormTest::controlsSitWhereTheyBelong()
@@ -303,8 +300,8 @@ void MainFormTest::accessKeys_data()
     const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
     const auto none = Qt::KeyboardModifiers();
     QTest::newRow("Alt+E in the destination ends, not executes") << "DirEdit" << int(Qt::Key_E) << alt << "ends";
-    QTest::newRow("Alt+Shift+E ends") << "DirEdit" << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier)
-                                      << "ends";
+    QTest::newRow("Alt+Shift+E ends") << "DirEdit" << int(Qt::Key_E)
+                                      << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << "ends";
     QTest::newRow("Alt+E on the check box ends") << "TitleCheckBox" << int(Qt::Key_E) << alt << "ends";
     QTest::newRow("Alt+A opens About") << "DirEdit" << int(Qt::Key_A) << alt << "about";
     QTest::newRow("E alone on the check box ends") << "TitleCheckBox" << int(Qt::Key_E) << none << "ends";
@@ -359,28 +356,6 @@ void MainFormTest::aboutOpensAFreshDialogEachTime()
     QVERIFY(!shown[0]);
     QVERIFY(!shown[1]);
     QCOMPARE(answerer.seen()[0].className, QStringLiteral("brimsel::ui::TAboutForm"));
-}
-
-void MainFormTest::accessKeyOfACaption_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("key");
-
-    QTest::newRow("first letter") << "&Esci" << "E";
-    QTest::newRow("inside") << "Ab&out" << "o";
-    QTest::newRow("no marker") << "Titolo della compilation MP3" << "";
-    QTest::newRow("doubled marker is a plain &") << "R&&B" << "";
-    QTest::newRow("key after a doubled marker") << "R&&B &Jazz" << "J";
-    QTest::newRow("marker at the end") << "Fine&" << "";
-    QTest::newRow("only the first marker counts") << "&Uno &Due" << "U";
-}
-
-void MainFormTest::accessKeyOfACaption()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, key);
-    const QChar found = brimsel::ui::accessKeyOf(caption);
-    QCOMPARE(found.isNull() ? QString() : QString(found), key);
 }
 
 QTEST_MAIN(MainFormTest)

@@ -1,0 +1,28 @@
+#pragma once
+
+// The program's three forms, control by control, as every window builds them.
+#include "FormControl.h"
+
+namespace brimsel::forms {
+
+/// The main window "Brimsel v1.1": the title check box and field, the destination folder with
+/// the button that opens the folder dialog, and the buttons that build the index, open the
+/// About dialog and end the program.
+const Form& mainForm();
+
+/// The destination folder dialog: no caption; the folder shown, the folder list, the drive
+/// selector and "&OK", its only tab stop.
+const Form& selectDirForm();
+
+/// The About dialog "Informazioni": the raised title on its panel with the version and the
+/// release date, the lines about the program, the credit line and the two links.
+const Form& aboutForm();
+
+/// The About dialog's credit line, and what its two links show and open.
+inline constexpr const char* AboutCreditLine = "Realizzato dal gruppo Brimsel";
+inline constexpr const char* AboutMailAddress = "info@example.org";
+inline constexpr const char* AboutMailUrl = "mailto:info@example.org";
+inline constexpr const char* AboutWebAddress = "www.example.org";
+inline constexpr const char* AboutWebUrl = "http://www.example.org";
+
+} // namespace brimsel::forms
