@@ -2,13 +2,13 @@
 
 #include "Pictures.h"
 #include "StandardErrorReport.h"
+#include "forms/FolderDialog.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace brimsel::ui {
 namespace {
@@ -36,11 +36,6 @@ public:
         return {size.width() + index.data(LevelRole).toInt() * IndentStep, ItemHeight};
     }
 };
-
-QString fromPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.u8string());
-}
 
 } // namespace
 
@@ -107,50 +102,20 @@ void TDirectoryListBox::addItem(const QString& text, const std::string& path, in
     item->setData(LevelRole, level);
 }
 
-QStringList TDirectoryListBox::subfolders() const
-{
-    QStringList names;
-    const auto sieve = [](std::string_view name, platform::EntryKind kind) {
-        return kind != platform::EntryKind::File && !platform::isDotEntry(name);
-    };
-    platform::ListingStart start = fileSystem_.list(directory_, platform::Attribute::Directory, sieve);
-    if (!start.listing)
-        return names;
-    platform::DirEntry entry;
-    while (start.listing->next(entry))
-        if (entry.attributes & platform::Attribute::Directory)
-            names.push_back(QString::fromStdString(entry.name));
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    return names;
-}
-
 void TDirectoryListBox::fill()
 {
     clear();
-    const std::filesystem::path shown = std::filesystem::u8path(directory_);
-    std::filesystem::path reached = shown.root_path();
-    std::vector<QString> chain{fromPath(reached)};
-    for (const std::filesystem::path& part : shown.relative_path())
-        if (!part.empty())
-            chain.push_back(fromPath(part));
-
-    const QPixmap open = picture(Picture::FolderOpen);
-    int level = 0;
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i, ++level) {
-        if (i > 0)
-            reached /= std::filesystem::u8path(chain[i].toStdString());
-        addItem(chain[i], reached.u8string(), level, open);
+    const std::vector<forms::FolderItem> items =
+        forms::folderListItems(directory_, forms::subfoldersOf(fileSystem_, directory_));
+    int shownRow = -1;
+    for (const forms::FolderItem& item : items) {
+        Picture icon = Picture::FolderClosed;
+        if (item.role == forms::FolderItem::Role::Chain)
+            icon = Picture::FolderOpen;
+        else if (item.role == forms::FolderItem::Role::Shown)
+            icon = Picture::FolderShown, shownRow = count();
+        addItem(QString::fromStdString(item.text), item.path, item.level, picture(icon));
     }
-    addItem(chain.back(), directory_, level, picture(Picture::FolderShown));
-    const int shownRow = count() - 1;
-
-    const QPixmap closed = picture(Picture::FolderClosed);
-    for (const QString& name : subfolders())
-        addItem(name, (shown / std::filesystem::u8path(name.toStdString())).u8string(), level + 1, closed);
-
     setCurrentRow(shownRow);
     filled_ = true;
 }

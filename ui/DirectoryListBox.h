@@ -26,6 +26,8 @@ public:
 
     /// The folder shown, in the form of the process's current directory.
     QString directory() const { return QString::fromStdString(directory_); }
+    /// The same, as the file layer gives it.
+    const std::string& path() const { return directory_; }
 
     /// Moves to `path`, which may be relative to the folder shown. Raises changed() when the
     /// folder shown is then another one. Returns the error when the system refuses the move;
@@ -48,7 +50,6 @@ protected:
 private:
     void fill();
     void addItem(const QString& text, const std::string& path, int level, const QPixmap& icon);
-    QStringList subfolders() const;
 
     platform::FileSystem& fileSystem_;
     std::string directory_;

@@ -3,6 +3,7 @@
 #include "DirectoryListBox.h"
 #include "Pictures.h"
 #include "StandardErrorReport.h"
+#include "forms/FolderDialog.h"
 
 #include <QSignalBlocker>
 
@@ -17,16 +18,17 @@ TDriveComboBox::VolumeSource& volumeSource()
     return source;
 }
 
-// The folder last current on each volume in this process, by the volume's root. Every selector
-// shares it, so a later dialog goes back to where an earlier one left each volume.
-std::map<QString, QString>& lastFolders()
+// The folder last current on each volume in this process. Every selector shares it, so a later
+// dialog goes back to where an earlier one left each volume.
+forms::LastFolders& lastFolders()
 {
-    static std::map<QString, QString> folders;
+    static forms::LastFolders folders;
     return folders;
 }
 
-Picture pictureOf(VolumeKind kind)
+Picture pictureOf(platform::VolumeKind kind)
 {
+    using platform::VolumeKind;
     switch (kind) {
     case VolumeKind::Removable: return Picture::DriveRemovable;
     case VolumeKind::Network: return Picture::DriveNetwork;
@@ -73,10 +75,10 @@ void TDriveComboBox::fill()
     if (volumeSource())
         volumes_ = volumeSource()();
     else if (list_)
-        volumes_ = volumesToShow(list_->fileSystem().volumes());
+        volumes_ = list_->fileSystem().volumes();
     clear();
-    for (const Volume& volume : volumes_)
-        addItem(QIcon(picture(pictureOf(volume.kind))), volumeCaption(volume));
+    for (const platform::Volume& volume : volumes_)
+        addItem(QIcon(picture(pictureOf(volume.kind))), QString::fromStdString(forms::volumeCaption(volume)));
     filled_ = true;
     followList();
 }
@@ -85,9 +87,9 @@ void TDriveComboBox::followList()
 {
     if (!list_ || !filled_)
         return;
-    const int index = volumeIndexOf(volumes_, list_->directory());
+    const int index = forms::volumeIndexOf(volumes_, list_->path());
     if (index >= 0)
-        lastFolders()[volumes_[static_cast<std::size_t>(index)].root] = list_->directory();
+        lastFolders().remember(volumes_[static_cast<std::size_t>(index)].root, list_->path());
     const QSignalBlocker quiet(this);
     setCurrentIndex(index);
 }
@@ -97,13 +99,11 @@ void TDriveComboBox::driveChosen(int index)
     if (!list_ || index < 0 || index >= static_cast<int>(volumes_.size()))
         return;
     // The list's own volume: the selector is right again and the list stays where it is.
-    if (volumeIndexOf(volumes_, list_->directory()) == index)
+    if (forms::volumeIndexOf(volumes_, list_->path()) == index)
         return;
-    const QString& root = volumes_[static_cast<std::size_t>(index)].root;
-    const auto last = lastFolders().find(root);
+    const std::string folder = lastFolders().folderFor(volumes_[static_cast<std::size_t>(index)].root);
     // On failure the selector keeps showing the chosen volume and the list keeps its folder.
-    const QString& folder = last != lastFolders().end() ? last->second : root;
-    if (const std::optional<platform::IoError> refused = list_->openFolder(folder.toStdString()))
+    if (const std::optional<platform::IoError> refused = list_->openFolder(folder))
         showStandardErrorReport(QString::fromStdString(refused->text));
 }
 

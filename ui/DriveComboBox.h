@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Volumes.h"
+#include "platform/Volumes.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -20,7 +20,7 @@ class TDriveComboBox : public QComboBox {
 
 public:
     /// Where the volumes come from. The default asks the linked list's file layer.
-    using VolumeSource = std::function<std::vector<Volume>()>;
+    using VolumeSource = std::function<std::vector<platform::Volume>()>;
 
     /// Replaces, for every selector in the process, where the volumes come from; returns the
     /// previous source. An empty source restores the default.
@@ -32,7 +32,7 @@ public:
     /// Links the folder list that a chosen volume moves; the link goes when the list does.
     void setDirList(TDirectoryListBox* list);
 
-    const std::vector<Volume>& volumes() const { return volumes_; }
+    const std::vector<platform::Volume>& volumes() const { return volumes_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,7 +42,7 @@ private:
     void followList();
     void driveChosen(int index);
 
-    std::vector<Volume> volumes_;
+    std::vector<platform::Volume> volumes_;
     QPointer<TDirectoryListBox> list_;
     bool filled_ = false;
 };

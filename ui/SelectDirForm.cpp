@@ -4,12 +4,12 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FormFont.h"
-#include "HandedBackFolder.h"
 #include "MainForm.h"
 #include "Place.h"
 #include "PushButton.h"
 #include "ScreenCentre.h"
 #include "StandardErrorReport.h"
+#include "forms/FolderDialog.h"
 #include "forms/FormTables.h"
 
 #include <QCloseEvent>
@@ -69,7 +69,7 @@ void TSelectDirForm::DirectoryListBoxChange()
 void TSelectDirForm::FormDestroy()
 {
     if (MainForm)
-        MainForm->DirEdit->setText(handedBackFolder(DirEdit->text()));
+        MainForm->DirEdit->setText(QString::fromStdString(forms::handedBackFolder(DirEdit->text().toStdString())));
 }
 
 void TSelectDirForm::showEvent(QShowEvent* event)

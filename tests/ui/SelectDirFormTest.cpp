@@ -28,8 +28,8 @@ using brimsel::test::ModalAnswerer;
 using brimsel::test::TempDir;
 using brimsel::ui::TDirectoryListBox;
 using brimsel::ui::TSelectDirForm;
-using brimsel::ui::Volume;
-using brimsel::ui::VolumeKind;
+using brimsel::platform::Volume;
+using brimsel::platform::VolumeKind;
 
 namespace {
 
@@ -324,9 +324,9 @@ void SelectDirFormTest::failedFolderOpeningChangesNothing()
 void SelectDirFormTest::failedDriveChangeLeavesTheListWhereItWas()
 {
     dir_->mkdir("Dati");
-    useVolumes({{QString::fromStdString(dir_->path()), QStringLiteral("CASA"), VolumeKind::Fixed},
-                {path("Dati"), QStringLiteral("DATI"), VolumeKind::Fixed},
-                {path("Chiavetta"), QString(), VolumeKind::Removable}});
+    useVolumes({{dir_->path(), "CASA", VolumeKind::Fixed},
+                {path("Dati").toStdString(), "DATI", VolumeKind::Fixed},
+                {path("Chiavetta").toStdString(), "", VolumeKind::Removable}});
     const auto dialog = showDialog();
     brimsel::ui::TDriveComboBox& drives = *dialog->DriveComboBox;
     TDirectoryListBox& list = *dialog->DirectoryListBox;
@@ -365,7 +365,8 @@ void SelectDirFormTest::driveReturnsToItsLastFolder()
 {
     dir_->mkdir("UnoVol/Sotto");
     dir_->mkdir("DueVol/Cartella");
-    useVolumes({{path("UnoVol"), QString(), VolumeKind::Fixed}, {path("DueVol"), QString(), VolumeKind::Network}});
+    useVolumes({{path("UnoVol").toStdString(), "", VolumeKind::Fixed},
+                {path("DueVol").toStdString(), "", VolumeKind::Network}});
     changeDirectory(path("UnoVol/Sotto"));
     {
         const auto dialog = showDialog();
@@ -389,8 +390,7 @@ void SelectDirFormTest::driveReturnsToItsLastFolder()
 void SelectDirFormTest::selectorFollowsTheListToAnotherVolume()
 {
     dir_->mkdir("Montato/Dentro");
-    useVolumes({{QStringLiteral("/"), QString(), VolumeKind::Fixed},
-                {path("Montato"), QStringLiteral("USB"), VolumeKind::Removable}});
+    useVolumes({{"/", "", VolumeKind::Fixed}, {path("Montato").toStdString(), "USB", VolumeKind::Removable}});
     changeDirectory(QString::fromStdString(dir_->path()));
     const auto dialog = showDialog();
     QCOMPARE(dialog->DriveComboBox->currentIndex(), 0);
@@ -439,7 +439,7 @@ void SelectDirFormTest::aFolderThatMayNotBeEnteredIsReported()
     fake.addFolder("/Musica/Chiusa");
     fake.makeUnlistable("/Musica/Chiusa", brimsel::platform::FakeFileSystem::AccessDenied);
     QVERIFY(!fake.changeDirectory("/Musica"));
-    useVolumes({{QStringLiteral("/"), QString(), VolumeKind::Fixed}});
+    useVolumes({{"/", "", VolumeKind::Fixed}});
     auto dialog = showDialog(fake);
     QCOMPARE(itemTexts(*dialog->DirectoryListBox), (QStringList{"/", "Musica", "Chiusa"}));
 
