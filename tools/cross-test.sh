@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, cross-builds brimsel-index.exe and the core's tests for Windows
-# with mingw-w64 (build/win), and runs them under Wine in a fresh Wine prefix in a temporary
-# folder, with no display. Then runs brimsel-index.exe end to end on sample folders and
-# compares what it writes with the native build's output.
+# Installs what is missing, cross-builds brimsel-index.exe, the window brimsel.exe and the core's
+# tests for Windows with mingw-w64 (build/win), and runs the tests under Wine in a fresh Wine
+# prefix in a temporary folder, with no display. Then runs brimsel-index.exe end to end on
+# sample folders and compares what it writes with the native build's output, and checks that
+# brimsel.exe is a window program that needs no DLL beyond the system's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh core windows
@@ -164,4 +165,28 @@ run --title "$(printf 'x%.0s' {1..61})" "$(winpath "$music")"
 check "a usage error is status 2 with the program's name" 'status_is 2 && grep -q "^brimsel-index: " "$err"'
 
 echo "brimsel-index.exe under Wine: $passed passed, $failures failed"
-((failures == 0))
+
+# --- brimsel.exe, as built ----------------------------------------------------------------------
+window_exe="build/win/win/window/brimsel.exe"
+window_passed=0 window_failures=0
+window_check() {
+    if eval "$2"; then
+        window_passed=$((window_passed + 1))
+    else
+        window_failures=$((window_failures + 1))
+        echo "FAILED: $1" >&2
+    fi
+}
+window_check "brimsel.exe is built" '[[ -f "$window_exe" ]]'
+if [[ -f "$window_exe" ]]; then
+    x86_64-w64-mingw32-objdump -p "$window_exe" >"$scratch/window-headers"
+    window_check "brimsel.exe is a 64-bit PE program for the GUI subsystem" \
+        'grep -q "file format pei-x86-64" "$scratch/window-headers" && grep -q "^Subsystem[[:space:]]*00000002" "$scratch/window-headers"'
+    # It is copied alone onto a user's machine: every DLL it imports must come with Windows.
+    system_dlls='^(kernel32|user32|gdi32|comctl32|shell32|advapi32|mpr|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+    sed -n 's/^[[:space:]]*DLL Name: //p' "$scratch/window-headers" >"$scratch/window-dlls"
+    window_check "brimsel.exe imports system DLLs only (it imports: $(tr '\n' ' ' <"$scratch/window-dlls"))" \
+        '[[ -s "$scratch/window-dlls" ]] && ! tr "[:upper:]" "[:lower:]" <"$scratch/window-dlls" | grep -qvE "$system_dlls"'
+fi
+echo "brimsel.exe as built: $window_passed passed, $window_failures failed"
+((failures == 0 && window_failures == 0))

@@ -1,0 +1,17 @@
+#pragma once
+
+// The standard error report of the window program: the error's message, with the full stop
+// the index rules add, in a message box with the stop icon and the program's title.
+#include <windows.h>
+
+#include <string_view>
+
+namespace brimsel::win {
+
+/// The title of the program's error reports, kept as the earlier release showed it.
+inline constexpr const wchar_t* ErrorReportTitle = L"Brimsel v1.0";
+
+/// Shows `message` (UTF-8) as the standard error report, modal to `owner` (may be null).
+void showStandardErrorReport(HWND owner, std::string_view message);
+
+} // namespace brimsel::win

@@ -1,0 +1,68 @@
+#pragma once
+
+// The main window "Brimsel v1.1", built from the main form's table: the title check box and
+// field, the destination folder and the buttons that build the index and end the program.
+#include "GdiObject.h"
+#include "Window.h"
+#include "forms/FormControl.h"
+#include "index/IndexBuildCommand.h"
+
+#include <string_view>
+#include <vector>
+
+namespace brimsel::platform {
+class AnsiCodec;
+class FileSystem;
+} // namespace brimsel::platform
+
+namespace brimsel::win {
+
+class MainWindow final : public Window {
+public:
+    /// Makes the window, hidden, at its size for the dpi of the monitor it starts on and
+    /// centred on that monitor. Throws std::runtime_error when the system refuses it.
+    MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec);
+
+    /// Shows the window as the program was asked to start and gives the first field the focus.
+    void show(int showCommand);
+
+    /// Acts on `message` when it is an access key of the form, as the classic desktop does:
+    /// Alt with the key anywhere, or the key alone while the focus is on a control that takes
+    /// no typed characters. True when the message was used up.
+    bool handleAccessKey(const MSG& message);
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool onCommand(int id, int code, HWND control) override;
+    bool onDrawItem(const DRAWITEMSTRUCT& item) override;
+    void onDpiChanged(unsigned dpi, const RECT& suggested) override;
+    void onDestroy() override;
+
+private:
+    void createControls();
+    void orderForTabbing();
+    void makeFonts();
+    void layOut();
+    void centreOnScreen();
+
+    HWND control(std::string_view name) const;
+    /// The index in the form of the control whose window is `window`; -1 for none.
+    int indexOf(HWND window) const;
+    void click(std::size_t index);
+
+    BuildRequest buildRequest() const;
+    void SpeedButtonEsciClick();
+    void SpeedButton2Click();
+    void TitleCheckBoxClick();
+
+    const forms::Form& form_;
+    IndexBuildCommand command_;
+    std::vector<HWND> controls_; ///< one per row of the form, in its order
+    unsigned dpi_ = 96;
+    Font font_;
+    Font boldFont_;
+    /// The control that had the focus when the window was last deactivated.
+    HWND lastFocus_ = nullptr;
+};
+
+} // namespace brimsel::win
