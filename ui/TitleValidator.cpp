@@ -1,6 +1,6 @@
 #include "TitleValidator.h"
 
-#include "index/Title.h"
+#include "forms/TitleField.h"
 
 namespace brimsel::ui {
 
@@ -10,14 +10,11 @@ TitleValidator::TitleValidator(const platform::AnsiCodec& codec, QObject* parent
 
 QValidator::State TitleValidator::validate(QString& input, int& position) const
 {
-    while (titleCharacters(codec_, input.toStdString()) > MaxTitleCharacters) {
-        // The character before the cursor, or the last one when the cursor is at the start;
-        // a surrogate pair goes as the one character it is.
-        int end = position > 0 ? position : static_cast<int>(input.size());
-        const int length = end >= 2 && input[end - 1].isLowSurrogate() && input[end - 2].isHighSurrogate() ? 2 : 1;
-        input.remove(end - length, length);
-        if (position > 0)
-            position -= length;
+    std::u16string text(reinterpret_cast<const char16_t*>(input.utf16()), static_cast<std::size_t>(input.size()));
+    std::size_t cursor = static_cast<std::size_t>(std::max(position, 0));
+    if (forms::keepTitleWithinLimit(text, cursor, codec_)) {
+        input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        position = static_cast<int>(cursor);
     }
     return Acceptable;
 }

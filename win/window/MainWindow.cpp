@@ -6,6 +6,7 @@
 #include "SpeedButton.h"
 #include "forms/FormAccessKeys.h"
 #include "forms/FormTables.h"
+#include "forms/TitleField.h"
 #include "platform/Win32Text.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ HICON programIcon(int size)
 } // namespace
 
 MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec)
-    : form_(forms::mainForm()), command_(fileSystem, codec)
+    : form_(forms::mainForm()), codec_(codec), command_(fileSystem, codec)
 {
     WindowClass windowClass;
     windowClass.name = ClassName;
@@ -131,9 +132,8 @@ void MainWindow::createControls()
         controls_.push_back(window);
         if (row.kind == ControlKind::SpeedButton)
             makeSpeedButton(window);
-        // The limit counts UTF-16 units, which for the code page's characters is one each.
-        if (row.maxLength)
-            SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(*row.maxLength), 0);
+        // The title's limit is kept on every change (EN_UPDATE): the edit's own limit would
+        // count UTF-16 units, not characters as the index stores them.
     }
 }
 
@@ -238,9 +238,15 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 bool MainWindow::onCommand(int id, int code, HWND /*control*/)
 {
     const int index = id - FirstControlId;
-    if (index < 0 || static_cast<std::size_t>(index) >= form_.controls.size() || code != BN_CLICKED)
+    if (index < 0 || static_cast<std::size_t>(index) >= form_.controls.size())
         return false;
     const std::string_view name = form_.controls[static_cast<std::size_t>(index)].name;
+    if (name == "TitleEdit" && code == EN_UPDATE) {
+        keepTitleWithinLimit();
+        return true;
+    }
+    if (code != BN_CLICKED)
+        return false;
     if (name == "SpeedButtonEsci")
         SpeedButtonEsciClick();
     else if (name == "SpeedButton2")
@@ -326,6 +332,26 @@ void MainWindow::SpeedButton2Click()
 void MainWindow::TitleCheckBoxClick()
 {
     EnableWindow(control("TitleEdit"), SendMessageW(control("TitleCheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED);
+}
+
+void MainWindow::keepTitleWithinLimit()
+{
+    // Setting the text below reports another update, which finds the title within its limit.
+    if (fittingTitle_)
+        return;
+    const HWND edit = control("TitleEdit");
+    const std::wstring shown = windowText(edit);
+    std::u16string text(shown.begin(), shown.end());
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    std::size_t cursor = end;
+    if (!forms::keepTitleWithinLimit(text, cursor, codec_))
+        return;
+    fittingTitle_ = true;
+    SetWindowTextW(edit, std::wstring(text.begin(), text.end()).c_str());
+    SendMessageW(edit, EM_SETSEL, cursor, cursor);
+    fittingTitle_ = false;
 }
 
 } // namespace brimsel::win

@@ -54,8 +54,11 @@ private:
     void SpeedButtonEsciClick();
     void SpeedButton2Click();
     void TitleCheckBoxClick();
+    /// Keeps the title field within the title's length, as the forms count it.
+    void keepTitleWithinLimit();
 
     const forms::Form& form_;
+    const platform::AnsiCodec& codec_;
     IndexBuildCommand command_;
     std::vector<HWND> controls_; ///< one per row of the form, in its order
     unsigned dpi_ = 96;
@@ -63,6 +66,7 @@ private:
     Font boldFont_;
     /// The control that had the focus when the window was last deactivated.
     HWND lastFocus_ = nullptr;
+    bool fittingTitle_ = false;
 };
 
 } // namespace brimsel::win
