@@ -78,10 +78,12 @@ std::vector<std::string> traceCalls(const std::vector<std::string>& command, con
     std::vector<std::string> lines;
     std::istringstream text(readFile(log));
     for (std::string line; std::getline(text, line);) {
-        const auto call = line.find(' ');
+        // strace pads the process id to five columns, so a short one is followed by several
+        // blanks.
+        const auto call = line.find_first_not_of(' ', line.find(' '));
         // Not the lines that tell of a signal or of the end of a process.
-        if (call != std::string::npos && line.compare(call + 1, 3, "+++") != 0 && line.compare(call + 1, 3, "---") != 0)
-            lines.push_back(line.substr(call + 1));
+        if (call != std::string::npos && line.compare(call, 3, "+++") != 0 && line.compare(call, 3, "---") != 0)
+            lines.push_back(line.substr(call));
     }
     return lines;
 }
