@@ -27,13 +27,8 @@ unset DISPLAY WAYLAND_DISPLAY
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
-xvfb_pid=""
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
     chmod -R u+w "$scratch" 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -196,54 +191,8 @@ fi
 echo "brimsel.exe as built: $window_passed passed, $window_failures failed"
 
 # --- brimsel.exe, driven from outside on a virtual X server -------------------------------------
-# WindowDriver.exe works the window through the system's calls, as a person or an
-# accessibility tool would; a window needs a display, so only its run gets one.
-driver_exe="build/win/tests/win/WindowDriver.exe"
-driver_passed=0 driver_failures=0
-display=""
-for number in $(seq 97 120); do
-    # A display is taken when its lock or its socket exists.
-    if [[ ! -e "/tmp/.X$number-lock" && ! -e "/tmp/.X11-unix/X$number" ]]; then
-        display=":$number"
-        break
-    fi
-done
-if [[ -n "$display" && -f "$driver_exe" && -f "$window_exe" ]]; then
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    # Ready when its socket appears; gone when it could not take the display after all.
-    for _ in $(seq 100); do
-        [[ -S "/tmp/.X11-unix/X${display#:}" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
-        sleep 0.1
-    done
-fi
-# Ours only while it still runs: a socket left by a server that lost the display to another.
-if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null && [[ -S "/tmp/.X11-unix/X${display#:}" ]]; then
-    driven="$scratch/Guidata/Musica"
-    mkdir -p "$driven/Verdi - Aida"/{CD1,CD2} "$driven/Mina - Studio Uno"/{CD1,CD2} "$driven/Paolo Conte/CD1"
-    # The desktop of a Wine server started with no display stays without one, and windows
-    # made on it never appear: the driver's run starts a server of its own, on the display.
-    "$wineserver" -k
-    "$wineserver" -w
-    "$wineserver" -p
-    driver_code=0
-    DISPLAY="$display" timeout 120 "$wine" "$driver_exe" "$(winpath "$PWD/$window_exe")" "$(winpath "$driven")" \
-        </dev/null >"$scratch/driver" 2>&1 || driver_code=$?
-    sed -i 's/\r$//' "$scratch/driver"
-    cat "$scratch/driver"
-    driver_passed=$(grep -c '^ok ' "$scratch/driver" || true)
-    driver_failures=$(grep -c '^FAIL ' "$scratch/driver" || true)
-    if ((driver_code != 0 && driver_failures == 0)); then
-        # Ended without saying why (a crash, or the time limit): that is a failure too.
-        driver_failures=1
-        echo "FAILED: WindowDriver.exe ended with status $driver_code" >&2
-    elif ((driver_passed == 0)); then
-        driver_failures=$((driver_failures + 1))
-        echo "FAILED: WindowDriver.exe reported no check" >&2
-    fi
-else
-    driver_failures=1
-    echo "FAILED: no virtual X server for WindowDriver.exe (display ${display:-none}, $(cat "$scratch/xvfb.log" 2>/dev/null))" >&2
-fi
-echo "brimsel.exe driven on $display: $driver_passed passed, $driver_failures failed"
+# WindowDriver.exe works the window through the system's calls, as a person or an accessibility
+# tool would, in a Wine of its own with a display.
+driver_failures=0
+bash tools/drive-window.sh build/win || driver_failures=1
 ((failures == 0 && window_failures == 0 && driver_failures == 0))

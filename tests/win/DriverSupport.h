@@ -1,0 +1,109 @@
+#pragma once
+
+// What every check of WindowDriver shares: the report, waiting on another process's windows,
+// starting and ending brimsel.exe, finding its windows and boxes, and reading files back.
+#include "forms/FormControl.h"
+#include "platform/Win32Handles.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace driver {
+
+// Must match the window's own base: a control's id is its row in the form plus this.
+constexpr int FirstControlId = 100;
+constexpr DWORD StartLimitMs = 10000;
+constexpr DWORD StepLimitMs = 5000;
+constexpr DWORD PollMs = 20;
+// Each album, and the header before them, takes one record of this size.
+constexpr long long RecordSize = 260;
+
+/// One line per check, "ok ..." or "FAIL ...", on standard output.
+class Report {
+public:
+    bool check(bool passed, const std::string& what);
+    int failures() const { return failures_; }
+
+private:
+    int failures_ = 0;
+};
+
+/// Polls `condition` until it holds or `limitMs` has passed; true when it held. The window
+/// lives in another process, so there is nothing to wait on but its state.
+template <typename Condition>
+bool pollUntil(Condition condition, DWORD limitMs)
+{
+    const ULONGLONG deadline = GetTickCount64() + limitMs;
+    for (;;) {
+        if (condition())
+            return true;
+        if (GetTickCount64() >= deadline)
+            return false;
+        Sleep(PollMs);
+    }
+}
+
+std::wstring windowText(HWND window);
+std::string windowTextUtf8(HWND window);
+std::wstring className(HWND window);
+/// The dpi the window is laid out for (96 where the system cannot tell).
+unsigned dpiOf(HWND window);
+int scaled(int pixels, unsigned dpi);
+std::string describe(const RECT& rect);
+/// The rectangle of `child` in the client coordinates of `parent`.
+RECT placeIn(HWND parent, HWND child);
+
+/// The program under test, terminated when the driver leaves before it has ended by itself.
+class Program {
+public:
+    Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    /// Starts `exe` with `folder` as its current directory.
+    bool start(const std::wstring& exe, const std::wstring& folder);
+    HANDLE process() const { return process_.get(); }
+    DWORD id() const { return id_; }
+    bool hasEnded(DWORD limitMs) const;
+
+private:
+    brimsel::platform::FileHandle process_;
+    brimsel::platform::FileHandle thread_;
+    DWORD id_ = 0;
+};
+
+/// A visible top-level window of `program` with this caption and, when given, this class;
+/// waits up to `limitMs` for it. Null when none came.
+HWND findWindowOf(const Program& program, const wchar_t* caption, const wchar_t* windowClass = nullptr,
+                  DWORD limitMs = StepLimitMs);
+/// A message box of the program: a visible top-level dialog with that caption in its process.
+HWND findMessageBox(const Program& program, const wchar_t* caption);
+/// The text a message box shows.
+std::string messageText(HWND box);
+/// Answers a message box with `answer` and waits for it to go; true when it went.
+bool answer(HWND box, int answer);
+
+/// The control of `form` named `name` in `window`, by the id the window gives each row.
+HWND controlNamed(HWND window, const brimsel::forms::Form& form, std::string_view name);
+/// Checks that every control of `form` lies where the table puts it at `dpi` and carries its
+/// caption.
+void checkControls(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi);
+
+std::string readFile(const std::wstring& path, bool& exists);
+/// The album folders of `folder`, as the index counts them: every folder not hidden.
+long long albumCount(const std::wstring& folder);
+
+/// What every group of checks is given.
+struct Setup {
+    std::wstring exe;    ///< brimsel.exe
+    std::wstring folder; ///< a sample collection the checks may build indexes in
+};
+
+/// Starts brimsel.exe in `setup.folder` and waits for its main window; null (and a failed
+/// check) when it does not come.
+HWND startMainWindow(Report& report, Program& program, const Setup& setup);
+
+} // namespace driver

@@ -1,0 +1,100 @@
+#include "Checks.h"
+
+#include "forms/FormTables.h"
+
+namespace driver {
+
+namespace {
+
+const char* const Created = "Creazione del file ALBUMS.INF effettuata con successo.";
+const char* const ReplaceQuestion = "File ALBUMS.INF esistente. Sostituirlo ?";
+
+HWND mainControl(HWND main, std::string_view name)
+{
+    return controlNamed(main, brimsel::forms::mainForm(), name);
+}
+
+// Clicks "&Esegui" the way a person does, without waiting for the click to finish: it runs
+// until the message box it shows is answered.
+void clickBuild(HWND main)
+{
+    PostMessageW(mainControl(main, "SpeedButton2"), BM_CLICK, 0, 0);
+}
+
+void checkLayout(Report& report, HWND main)
+{
+    report.check(windowText(main) == L"Brimsel v1.1", "the caption is \"" + windowTextUtf8(main) + "\"");
+    const unsigned dpi = dpiOf(main);
+    RECT client{};
+    GetClientRect(main, &client);
+    const RECT expectedClient{0, 0, scaled(332, dpi), scaled(118, dpi)};
+    report.check(EqualRect(&client, &expectedClient) != FALSE,
+                 "the client area is " + describe(client) + " at " + std::to_string(dpi) + " dpi (expected "
+                     + describe(expectedClient) + ")");
+    checkControls(report, main, brimsel::forms::mainForm(), dpi);
+}
+
+void checkTitleBox(Report& report, HWND main)
+{
+    const HWND titleBox = mainControl(main, "TitleCheckBox");
+    const HWND titleEdit = mainControl(main, "TitleEdit");
+    report.check(titleEdit && !IsWindowEnabled(titleEdit), "the title field starts disabled");
+    SendMessageW(titleBox, BM_CLICK, 0, 0);
+    report.check(titleEdit && IsWindowEnabled(titleEdit), "ticking the title check box enables the title field");
+    // Untick it again, so the index below is built without a title.
+    SendMessageW(titleBox, BM_CLICK, 0, 0);
+    report.check(titleEdit && !IsWindowEnabled(titleEdit), "unticking it disables the title field again");
+}
+
+// Builds the index, then declines to replace it; false when a step left the window in a state
+// the later checks cannot start from.
+bool checkBuildAndDecline(Report& report, const Program& program, HWND main, const std::wstring& folder)
+{
+    const std::wstring index = folder + L"\\ALBUMS.INF";
+    SetWindowTextW(mainControl(main, "DirEdit"), folder.c_str());
+    clickBuild(main);
+    HWND box = findMessageBox(program, L"Information");
+    if (!report.check(box != nullptr, "\"&Esegui\" shows a box captioned \"Information\""))
+        return false;
+    report.check(messageText(box) == Created, "it says \"" + messageText(box) + "\"");
+    if (!report.check(answer(box, IDOK), "OK closes it"))
+        return false;
+    bool exists = false;
+    const std::string built = readFile(index, exists);
+    const long long expectedSize = RecordSize * (1 + albumCount(folder));
+    report.check(exists && static_cast<long long>(built.size()) == expectedSize,
+                 "ALBUMS.INF is written, " + std::to_string(built.size()) + " bytes (expected "
+                     + std::to_string(expectedSize) + ")");
+
+    clickBuild(main);
+    box = findMessageBox(program, L"Warning");
+    if (!report.check(box != nullptr, "\"&Esegui\" again asks in a box captioned \"Warning\""))
+        return false;
+    report.check(messageText(box) == ReplaceQuestion, "it asks \"" + messageText(box) + "\"");
+    if (!report.check(answer(box, IDNO), "No closes it"))
+        return false;
+    // The command is over when the window takes input again.
+    report.check(pollUntil([&] { return IsWindowEnabled(main) != FALSE; }, StepLimitMs),
+                 "the window takes input again");
+    const std::string after = readFile(index, exists);
+    report.check(exists && after == built, "ALBUMS.INF is left as it was");
+    return true;
+}
+
+} // namespace
+
+void checkMainWindow(Report& report, const Setup& setup)
+{
+    Program program;
+    const HWND main = startMainWindow(report, program, setup);
+    if (!main)
+        return;
+    checkLayout(report, main);
+    checkTitleBox(report, main);
+    if (!checkBuildAndDecline(report, program, main, setup.folder))
+        return;
+    SendMessageW(mainControl(main, "SpeedButtonEsci"), BM_CLICK, 0, 0);
+    report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
+}
+
+} // namespace driver

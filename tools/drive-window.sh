@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Drives a cross-built brimsel.exe from outside under Wine on a virtual X server of its own:
+#
+#   bash tools/drive-window.sh [BUILD_DIR] [group...]
+#
+# BUILD_DIR is a mingw-w64 build folder (build/win by default) holding win/window/brimsel.exe and
+# tests/win/WindowDriver.exe; the groups are WindowDriver's (all when none is named). Makes a
+# Wine prefix and a sample collection in a temporary folder, takes the first free X display from
+# :97 on, prints WindowDriver's lines and a summary, and exits 1 when a check failed or none ran.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/win}"
+shift || true
+window_exe="$build/win/window/brimsel.exe"
+driver_exe="$build/tests/win/WindowDriver.exe"
+for needed in "$window_exe" "$driver_exe"; do
+    [[ -f "$needed" ]] || { echo "drive-window: $needed is not built" >&2; exit 1; }
+done
+
+scratch="$(mktemp -d)"
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko install dialogs.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine picks the Windows locale, and so the ANSI code page (1252), from these.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+xvfb_pid=""
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    chmod -R u+w "$scratch" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+display=""
+for number in $(seq 97 140); do
+    # A display is taken when its lock or its socket exists.
+    if [[ ! -e "/tmp/.X$number-lock" && ! -e "/tmp/.X11-unix/X$number" ]]; then
+        display=":$number"
+        Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        # Ready when its socket appears; gone when another run took the display first.
+        for _ in $(seq 100); do
+            [[ -S "/tmp/.X11-unix/X$number" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+            sleep 0.1
+        done
+        kill -0 "$xvfb_pid" 2>/dev/null && [[ -S "/tmp/.X11-unix/X$number" ]] && break
+        display="" xvfb_pid=""
+    fi
+done
+if [[ -z "$display" ]]; then
+    echo "FAILED: no virtual X server for WindowDriver.exe ($(cat "$scratch/xvfb.log" 2>/dev/null))" >&2
+    exit 1
+fi
+export DISPLAY="$display"
+
+# The server is started with the display set: a Wine server started without one never shows a
+# window afterwards.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+"$wine" wineboot --init >/dev/null 2>&1
+
+driven="$scratch/Guidata/Musica"
+mkdir -p "$driven/Verdi - Aida"/{CD1,CD2} "$driven/Mina - Studio Uno"/{CD1,CD2} "$driven/Paolo Conte/CD1"
+# The Windows name of a Unix path (Wine's drive Z: is the Unix root).
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+code=0
+timeout 300 "$wine" "$driver_exe" "$(winpath "$PWD/$window_exe")" "$(winpath "$driven")" "$@" \
+    </dev/null >"$scratch/driver" 2>&1 || code=$?
+sed -i 's/\r$//' "$scratch/driver"
+cat "$scratch/driver"
+passed=$(grep -c '^ok ' "$scratch/driver" || true)
+failed=$(grep -c '^FAIL ' "$scratch/driver" || true)
+if ((code != 0 && failed == 0)); then
+    # Ended without saying why (a crash, or the time limit): that is a failure too.
+    failed=1
+    echo "FAILED: WindowDriver.exe ended with status $code" >&2
+elif ((passed == 0)); then
+    failed=$((failed + 1))
+    echo "FAILED: WindowDriver.exe reported no check" >&2
+fi
+echo "brimsel.exe driven on $display: $passed passed, $failed failed"
+((failed == 0))
