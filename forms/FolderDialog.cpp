@@ -74,6 +74,16 @@ bool liesIn(std::string_view path, std::string_view folder, PathStyle style)
 
 } // namespace
 
+bool isPathSeparator(char c, PathStyle style)
+{
+    return isSeparator(c, style);
+}
+
+std::size_t pathRootLength(std::string_view path, PathStyle style)
+{
+    return rootLength(path, style);
+}
+
 std::vector<FolderItem> folderListItems(std::string_view shown, const std::vector<std::string>& subfolders,
                                         PathStyle style)
 {
@@ -180,10 +190,75 @@ int volumeIndexOf(const std::vector<platform::Volume>& volumes, std::string_view
     return best;
 }
 
+std::string parentFolderOf(std::string_view path, PathStyle style)
+{
+    const std::size_t root = rootLength(path, style);
+    std::size_t end = path.size();
+    while (end > root && isSeparator(path[end - 1], style))
+        --end;
+    if (end <= root)
+        return {};
+    std::size_t nameStart = end;
+    while (nameStart > root && !isSeparator(path[nameStart - 1], style))
+        --nameStart;
+    std::size_t parentEnd = nameStart;
+    while (parentEnd > root && isSeparator(path[parentEnd - 1], style))
+        --parentEnd;
+    return std::string(path.substr(0, parentEnd));
+}
+
+std::string nearestFolder(const platform::FileSystem& fs, std::string_view folder, PathStyle style)
+{
+    std::string candidate(folder);
+    while (!fs.isFolder(candidate)) {
+        std::string above = parentFolderOf(candidate, style);
+        if (above.empty())
+            break;
+        candidate = std::move(above);
+    }
+    return candidate.empty() ? std::string(folder) : candidate;
+}
+
+std::string openingFolder(platform::FileSystem& fs, std::string_view lastShown, PathStyle style)
+{
+    const std::string current = fs.currentDirectory();
+    if (!current.empty() && fs.isFolder(current))
+        return current;
+    // The system may still name a folder that is gone (Windows keeps the path of a pulled
+    // stick); POSIX names none once it was deleted, so the last folder shown stands in.
+    std::vector<std::string> starts;
+    for (const std::string_view start : {std::string_view(current), lastShown})
+        if (!start.empty())
+            starts.emplace_back(start);
+    for (const platform::Volume& volume : fs.volumes())
+        starts.push_back(volume.root);
+    starts.emplace_back(style == PathStyle::Posix ? "/" : "c:\\");
+    for (const std::string& start : starts) {
+        // A folder that exists but may not be entered is passed for the one above it.
+        for (std::string target = nearestFolder(fs, start, style); !target.empty();
+             target = parentFolderOf(target, style)) {
+            if (fs.changeDirectory(target))
+                continue;
+            std::string reached = fs.currentDirectory();
+            return reached.empty() ? target : reached;
+        }
+    }
+    // Nothing could be entered: the list shows the folder it was given, empty, and hands it back.
+    return starts.front();
+}
+
 void LastFolders::remember(const std::string& root, const std::string& folder)
 {
+    if (folder.empty())
+        return;
+    folders_[root] = folder;
+    lastShown_ = folder;
+}
+
+void LastFolders::rememberShown(const std::string& folder)
+{
     if (!folder.empty())
-        folders_[root] = folder;
+        lastShown_ = folder;
 }
 
 std::string LastFolders::folderFor(const std::string& root) const

@@ -3,16 +3,14 @@
 // The destination folder dialog's rules: what its folder list shows, what its drive selector
 // offers and remembers, and what closing the dialog hands back. Paths are the file layer's
 // strings, in the form of the process's current directory on the system they come from.
+#include "platform/FileSystem.h"
 #include "platform/Volumes.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace brimsel::platform {
-class FileSystem;
-}
 
 namespace brimsel::forms {
 
@@ -26,6 +24,13 @@ constexpr PathStyle NativePathStyle = PathStyle::Windows;
 #else
 constexpr PathStyle NativePathStyle = PathStyle::Posix;
 #endif
+
+/// Whether `c` separates folders in paths of `style` (Windows takes "/" as well as "\").
+bool isPathSeparator(char c, PathStyle style = NativePathStyle);
+
+/// The length of the root that begins `path`: "/" on POSIX; "c:\" (or "c:"), or "\\server\share\"
+/// on Windows. 0 for a relative path.
+std::size_t pathRootLength(std::string_view path, PathStyle style = NativePathStyle);
 
 /// One line of the folder list.
 struct FolderItem {
@@ -65,8 +70,28 @@ std::string volumeCaption(const platform::Volume& volume, PathStyle style = Nati
 int volumeIndexOf(const std::vector<platform::Volume>& volumes, std::string_view path,
                   PathStyle style = NativePathStyle);
 
+/// The folder above `path`: the path without its last name, keeping the separator of a root
+/// ("/a/b" gives "/a", "/a" gives "/", "c:\a" gives "c:\"). Empty for a root, and for a name
+/// with no folder above it.
+std::string parentFolderOf(std::string_view path, PathStyle style = NativePathStyle);
+
+/// `folder` while it is a folder; otherwise the nearest folder above it that still is one (the
+/// rest vanished: deleted, or gone with their medium), but never above its root. The root is
+/// returned even when it is no folder now (a drive without its medium), so that a move there
+/// reports why it fails.
+std::string nearestFolder(const platform::FileSystem& fs, std::string_view folder, PathStyle style = NativePathStyle);
+
+/// Where a new dialog opens: the process's current directory while it is a folder. When it
+/// vanished under the program (deleted, or its medium unmounted), the current directory moves
+/// to the nearest folder above it that still exists and the dialog opens there; that folder is
+/// looked for from the current directory where the system still names it, otherwise from
+/// `lastShown`, the folder a dialog showed last; failing those, from the volumes' roots and the
+/// system's root. Never empty: a dialog always shows, and hands back, some folder.
+std::string openingFolder(platform::FileSystem& fs, std::string_view lastShown, PathStyle style = NativePathStyle);
+
 /// The folder last shown on each volume while the program runs, so that choosing a volume
-/// again goes back there. A program keeps one for all its dialogs.
+/// again goes back there, and the folder last shown on any, from which a dialog whose folder
+/// vanished finds its way back. A program keeps one for all its dialogs.
 class LastFolders {
 public:
     /// Remembers `folder` as the last one shown on the volume whose root is `root`; an empty
@@ -75,8 +100,15 @@ public:
     /// Where choosing the volume `root` goes: its last folder, or its root.
     std::string folderFor(const std::string& root) const;
 
+    /// Remembers `folder` as the one a dialog showed last, on whatever volume; an empty folder
+    /// is never remembered. remember() counts as this too.
+    void rememberShown(const std::string& folder);
+    /// The folder a dialog showed last; empty before any.
+    const std::string& lastShown() const { return lastShown_; }
+
 private:
     std::map<std::string, std::string> folders_;
+    std::string lastShown_;
 };
 
 } // namespace brimsel::forms

@@ -25,4 +25,17 @@ const Control* accessKeyControl(const Form& form, char32_t key)
     return target ? order[*target] : nullptr;
 }
 
+std::vector<const Control*> plainKeyControls(const Form& form)
+{
+    std::vector<const Control*> controls;
+    for (const Control& control : form.controls) {
+        // Static text and panels have windows of their own but never take the focus.
+        const bool holdsFocus =
+            isWindowed(control.kind) && control.kind != ControlKind::StaticText && control.kind != ControlKind::Panel;
+        if (holdsFocus && !takesTypedCharacters(control.kind))
+            controls.push_back(&control);
+    }
+    return controls;
+}
+
 } // namespace brimsel::forms

@@ -16,4 +16,9 @@ std::vector<const Control*> accessKeyOrder(const Form& form);
 /// (without regard to case); null when none does.
 const Control* accessKeyControl(const Form& form, char32_t key);
 
+/// The controls of `form` on which a key typed alone is offered to the access keys, as with Alt:
+/// those that can hold the focus and take no typed characters themselves (a check box, a push
+/// button), in creation order.
+std::vector<const Control*> plainKeyControls(const Form& form);
+
 } // namespace brimsel::forms

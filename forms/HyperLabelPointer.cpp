@@ -55,6 +55,51 @@ HyperLabelNotices HyperLabelPointer::buttonReleased(PointerButton button, bool i
     return {HyperLabelNotice::ButtonRelease};
 }
 
+void HyperLabelTracker::compare(bool over, HyperLabelNotices& notices)
+{
+    if (over == underPointer_)
+        return;
+    // Only the control holding the capture, or every control while none does, is told.
+    const bool told = capture_ != Capture::Other;
+    underPointer_ = over;
+    if (told)
+        notices.push_back(over ? HyperLabelNotice::PointerEnter : HyperLabelNotice::PointerLeave);
+}
+
+HyperLabelNotices HyperLabelTracker::pointerMoved(bool over)
+{
+    HyperLabelNotices notices;
+    compare(over, notices);
+    return notices;
+}
+
+HyperLabelNotices HyperLabelTracker::buttonPressed(PointerButton button, bool over)
+{
+    HyperLabelNotices notices;
+    // While another control holds the capture, the press goes to it.
+    const bool reachesLabel = over && capture_ != Capture::Other;
+    if (reachesLabel)
+        notices.push_back(HyperLabelNotice::ButtonPress);
+    if (button == PointerButton::Left && capture_ == Capture::None)
+        capture_ = reachesLabel ? Capture::Label : Capture::Other;
+    compare(over, notices);
+    return notices;
+}
+
+HyperLabelNotices HyperLabelTracker::buttonReleased(PointerButton button, bool over)
+{
+    HyperLabelNotices notices;
+    const bool reachesLabel = capture_ == Capture::Label || (capture_ == Capture::None && over);
+    if (reachesLabel)
+        notices.push_back(HyperLabelNotice::ButtonRelease);
+    if (button == PointerButton::Left)
+        capture_ = Capture::None;
+    // The control under the pointer is compared again once the capture ended; the label under
+    // it since another control's capture stays so, still without an entry.
+    compare(over, notices);
+    return notices;
+}
+
 HyperLabelOutcome deliver(HyperLabelBehaviour& label, const HyperLabelNotices& notices)
 {
     const Colour before = label.fontColour();

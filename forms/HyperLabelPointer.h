@@ -55,6 +55,45 @@ private:
     bool captured_ = false;
 };
 
+/// The pointer as the classic desktop tracks it for one windowless label, fed with every pointer
+/// event of the label's window, not only those the toolkit hands the label:
+/// - the control under the pointer is compared, at each event, with the one under it before;
+///   the label is told of the pointer entering or leaving it only while no control holds the
+///   capture, or while the label itself does. A pointer that came onto the label while another
+///   control held the capture makes it the control under the pointer all the same, without an
+///   entry: it is not hovered, a click there opens nothing, and leaving it is a leave without
+///   entry;
+/// - a left press captures the pointer for the control pressed until the left release, which
+///   then reaches that control wherever it happens; while another control holds it, no press
+///   or release reaches the label;
+/// - right and middle presses take no capture: each release reaches the control it happens
+///   over, and the pointer enters and leaves labels while they are held;
+/// - a press over the label comes before the entry the label has not yet been told of (a label
+///   that came under a pointer that did not move), as an idle comparison would tell it.
+class HyperLabelTracker {
+public:
+    /// The pointer moved, ending over the label (`over`) or not; also for the pointer leaving
+    /// the window (not over).
+    HyperLabelNotices pointerMoved(bool over);
+    /// A press anywhere in the window, over the label or not; the second press of a
+    /// double-click too.
+    HyperLabelNotices buttonPressed(PointerButton button, bool over);
+    /// A release anywhere in the window, over the label or not.
+    HyperLabelNotices buttonReleased(PointerButton button, bool over);
+
+    /// Whether the label is the control under the pointer, as last compared.
+    bool isUnderPointer() const { return underPointer_; }
+    /// Whether a left press on the label holds the pointer.
+    bool isCaptured() const { return capture_ == Capture::Label; }
+
+private:
+    enum class Capture { None, Label, Other };
+    void compare(bool over, HyperLabelNotices& notices);
+
+    bool underPointer_ = false;
+    Capture capture_ = Capture::None;
+};
+
 /// Hands `notices` to `label` in order and sums up what the window is left to do: draw the
 /// colour shown at the end, if it differs from the one before, and open the link if any
 /// release asked for it.

@@ -220,6 +220,17 @@ bool setsColour(HyperLabelBehaviour& label, const std::string& step)
     return true;
 }
 
+// The button a step's last letter names: R, M, X (a further button) or, otherwise, the left.
+PointerButton buttonOf(const std::string& step)
+{
+    switch (step.back()) {
+    case 'R': return PointerButton::Right;
+    case 'M': return PointerButton::Middle;
+    case 'X': return PointerButton::Other;
+    default: return PointerButton::Left;
+    }
+}
+
 // The raw pointer events a window system delivers to the label, turned into notifications by
 // the routing and handed to the behaviour. The pointer is over the label after "enter",
 // "move-in", "drag-in" and "slide" (the label moved under a still pointer, which no window
@@ -257,16 +268,6 @@ private:
             return pointer_.buttonReleased(buttonOf(step), inside_);
         ADD_FAILURE() << "unknown step " << step;
         return {};
-    }
-
-    static PointerButton buttonOf(const std::string& step)
-    {
-        switch (step.back()) {
-        case 'R': return PointerButton::Right;
-        case 'M': return PointerButton::Middle;
-        case 'X': return PointerButton::Other;
-        default: return PointerButton::Left;
-        }
     }
 
     HyperLabelBehaviour& label_;
@@ -441,6 +442,139 @@ TEST(HyperLabelPointerTest, AnEntryMissedBeforeAPressComesRightAfterIt)
     label.HandlePointerEnter();
     EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Left, true),
               HyperLabelNotices{HyperLabelNotice::ButtonPress});
+}
+
+// Every pointer event of the window, fed to the label's tracker: "in" and "out" move the pointer
+// onto the label and away from it, "slide" moves the label under the still pointer (no event at
+// all), and presses and releases happen where the pointer is.
+class TrackerDriver {
+public:
+    explicit TrackerDriver(HyperLabelBehaviour& label) : label_(label) {}
+
+    HyperLabelOutcome operator()(const std::string& step)
+    {
+        if (setsColour(label_, step))
+            return {label_.fontColour(), false, false};
+        return deliver(label_, route(step));
+    }
+
+private:
+    HyperLabelNotices route(const std::string& step)
+    {
+        if (step == "in" || step == "out")
+            return tracker_.pointerMoved(over_ = step == "in");
+        if (step == "slide") {
+            over_ = true;
+            return {};
+        }
+        if (step.rfind("press", 0) == 0)
+            return tracker_.buttonPressed(buttonOf(step), over_);
+        if (step.rfind("release", 0) == 0)
+            return tracker_.buttonReleased(buttonOf(step), over_);
+        ADD_FAILURE() << "unknown step " << step;
+        return {};
+    }
+
+    HyperLabelBehaviour& label_;
+    HyperLabelTracker tracker_;
+    bool over_ = false;
+};
+
+class HyperLabelTrackerPathTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(HyperLabelTrackerPathTest, ShowsTheColoursAndOpensTheLinkAsTheDesktopDoes)
+{
+    HyperLabelBehaviour label;
+    TrackerDriver driver(label);
+    checkSequence(GetParam(), label, driver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, HyperLabelTrackerPathTest,
+    ::testing::Values(
+        SequenceCase{{"Click"}, Link, "in pressL releaseL out", "blue red blue navy", 1, State::OutsideUp},
+        SequenceCase{
+            {"LeftDragOffReleasedAway"}, Link, "in pressL out releaseL", "blue red navy navy", 0, State::OutsideUp},
+        SequenceCase{{"LeftDragOffAndBack"},
+                     Link,
+                     "in pressL out in releaseL out",
+                     "blue red navy red blue navy",
+                     1,
+                     State::OutsideUp},
+        // A left press on another control holds the pointer: the label is passed over without an
+        // entry, keeps its navy after the release, and the leave without entry shows black.
+        SequenceCase{{"OtherCaptureReleasedOverTheLabel"},
+                     Link,
+                     "pressL in releaseL out",
+                     "navy navy navy black",
+                     0,
+                     State::OutsideUp},
+        // Never hovered, so a click there without a move opens nothing.
+        SequenceCase{{"OtherCaptureThenAClickWithoutAMove"},
+                     Link,
+                     "pressL in releaseL pressL releaseL",
+                     "navy navy navy red black",
+                     0,
+                     State::OutsideUp},
+        // Once the pointer has moved off and on again the label is entered as usual.
+        SequenceCase{{"OtherCaptureThenOffAndOn"},
+                     Link,
+                     "pressL in releaseL out in pressL releaseL",
+                     "navy navy navy black blue red blue",
+                     1,
+                     State::InsideUp},
+        // Right and middle presses take no capture: the pointer leaves and enters as they are held.
+        SequenceCase{
+            {"RightPressedElsewhereReleasedOver"}, Link, "pressR in releaseR", "navy blue blue", 1, State::InsideUp},
+        SequenceCase{
+            {"MiddlePressedElsewhereReleasedOver"}, Link, "pressM in releaseM", "navy blue blue", 1, State::InsideUp},
+        SequenceCase{{"RightPressedOverReleasedAway"},
+                     Link,
+                     "in pressR out releaseR in",
+                     "blue red navy navy red",
+                     0,
+                     State::InsideDown},
+        SequenceCase{{"PressBeforeEntry"},
+                     Link,
+                     "slide pressL releaseL out in out",
+                     "navy red blue red blue red",
+                     1,
+                     State::OutsideUp}),
+    test::ByLabel());
+
+TEST(HyperLabelTrackerTest, ARightDragFromOneLabelToTheOtherOpensTheSecond)
+{
+    HyperLabelBehaviour first;
+    HyperLabelBehaviour second;
+    HyperLabelTracker firstTracker;
+    HyperLabelTracker secondTracker;
+    first.setUrl(Link);
+    second.setUrl("http://www.example.org");
+    // The pointer over the first label, then over the second; each label's tracker sees every
+    // event of the window.
+    const auto at = [&](bool onFirst, auto event) {
+        return std::pair{deliver(first, event(firstTracker, onFirst)), deliver(second, event(secondTracker, !onFirst))};
+    };
+    const auto move = [](HyperLabelTracker& tracker, bool over) { return tracker.pointerMoved(over); };
+    const auto press = [](HyperLabelTracker& tracker, bool over) {
+        return tracker.buttonPressed(PointerButton::Right, over);
+    };
+    const auto release = [](HyperLabelTracker& tracker, bool over) {
+        return tracker.buttonReleased(PointerButton::Right, over);
+    };
+
+    at(true, move);
+    at(true, press);
+    EXPECT_EQ(first.fontColour(), clRed);
+    at(false, move);
+    EXPECT_EQ(first.fontColour(), clNavy);
+    EXPECT_EQ(second.fontColour(), clBlue);
+    const auto [firstOutcome, secondOutcome] = at(false, release);
+    EXPECT_FALSE(firstOutcome.openLink);
+    EXPECT_TRUE(secondOutcome.openLink);
+    EXPECT_EQ(second.fontColour(), clBlue);
+    // The first never saw its release: it stays pressed.
+    EXPECT_TRUE(first.isPressed());
 }
 
 } // namespace

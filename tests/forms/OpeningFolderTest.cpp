@@ -1,0 +1,153 @@
+// Where a folder dialog opens when the process's current directory vanished under the program,
+// and the folders above a path that it falls back on.
+#include "forms/FolderDialog.h"
+
+#include "CaseLabel.h"
+#include "platform/FakeFileSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace brimsel::forms {
+namespace {
+
+struct ParentCase : test::LabelledCase {
+    PathStyle style;
+    const char* path;
+    const char* parent;
+};
+
+class ParentFolderTest : public ::testing::TestWithParam<ParentCase> {};
+
+TEST_P(ParentFolderTest, IsThePathWithoutItsLastNameAndNothingAboveARoot)
+{
+    EXPECT_EQ(parentFolderOf(GetParam().path, GetParam().style), GetParam().parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ParentFolderTest,
+    ::testing::Values(ParentCase{{"PosixFolder"}, PathStyle::Posix, "/home/anna", "/home"},
+                      ParentCase{{"PosixUnderRoot"}, PathStyle::Posix, "/home", "/"},
+                      ParentCase{{"PosixRoot"}, PathStyle::Posix, "/", ""},
+                      ParentCase{{"PosixTrailingSeparator"}, PathStyle::Posix, "/home/anna/", "/home"},
+                      ParentCase{{"PosixRelative"}, PathStyle::Posix, "Musica/Rock", "Musica"},
+                      ParentCase{{"PosixBareName"}, PathStyle::Posix, "Musica", ""},
+                      ParentCase{{"PosixEmpty"}, PathStyle::Posix, "", ""},
+                      ParentCase{{"DriveFolder"}, PathStyle::Windows, "e:\\Musica\\Rock", "e:\\Musica"},
+                      ParentCase{{"DriveUnderRoot"}, PathStyle::Windows, "e:\\Musica", "e:\\"},
+                      ParentCase{{"DriveRoot"}, PathStyle::Windows, "e:\\", ""},
+                      ParentCase{{"ShareFolder"}, PathStyle::Windows, "\\\\nas\\musica\\Jazz", "\\\\nas\\musica\\"},
+                      ParentCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", ""}),
+    test::ByLabel());
+
+// A fake file layer whose current directory vanished: it names `vanished` (empty: names none,
+// as POSIX does once the folder was deleted) until the directory is changed.
+class VanishingFileSystem : public platform::FileSystem {
+public:
+    platform::FakeFileSystem& fake() { return fake_; }
+    void vanish(std::string named) { vanished_ = std::move(named), gone_ = true; }
+
+    std::string currentDirectory() const override { return gone_ ? vanished_ : fake_.currentDirectory(); }
+    std::optional<platform::IoError> changeDirectory(std::string_view path) override
+    {
+        std::optional<platform::IoError> refused = fake_.changeDirectory(path);
+        if (!refused)
+            gone_ = false;
+        return refused;
+    }
+    std::string join(std::string_view folder, std::string_view name) const override { return fake_.join(folder, name); }
+    platform::ListingStart list(std::string_view folder, platform::AttributeSet requested,
+                                const platform::EntrySieve& sieve) const override
+    {
+        return fake_.list(folder, requested, sieve);
+    }
+    bool isFolder(std::string_view path) const override { return fake_.isFolder(path); }
+    std::int64_t freeSpace(std::string_view path) const override { return fake_.freeSpace(path); }
+    platform::Existence fileExists(std::string_view path) const override { return fake_.fileExists(path); }
+    platform::WriteResult writeFile(std::string_view path, std::string_view contents) override
+    {
+        return fake_.writeFile(path, contents);
+    }
+    platform::ReadResult readFile(std::string_view path, std::size_t limit) const override
+    {
+        return fake_.readFile(path, limit);
+    }
+    std::vector<platform::Volume> volumes() const override { return fake_.volumes(); }
+
+private:
+    platform::FakeFileSystem fake_;
+    std::string vanished_;
+    bool gone_ = false;
+};
+
+class OpeningFolderTest : public ::testing::Test {
+protected:
+    OpeningFolderTest()
+    {
+        for (const char* folder : {"/media", "/media/usb", "/home", "/home/anna", "/home/anna/Musica"})
+            fs_.fake().addFolder(folder);
+        EXPECT_FALSE(fs_.changeDirectory("/home/anna/Musica"));
+    }
+
+    VanishingFileSystem fs_;
+};
+
+TEST_F(OpeningFolderTest, IsTheCurrentDirectoryWhileItExists)
+{
+    EXPECT_EQ(openingFolder(fs_, "/media/usb", PathStyle::Posix), "/home/anna/Musica");
+    EXPECT_EQ(fs_.currentDirectory(), "/home/anna/Musica");
+}
+
+TEST_F(OpeningFolderTest, IsTheNearestFolderAboveTheVanishedOneItStillNames)
+{
+    fs_.vanish("/home/anna/Musica/Rock/Live");
+    EXPECT_EQ(openingFolder(fs_, "/media/usb", PathStyle::Posix), "/home/anna/Musica");
+    EXPECT_EQ(fs_.currentDirectory(), "/home/anna/Musica");
+}
+
+TEST_F(OpeningFolderTest, IsTheNearestFolderAboveTheLastShownWhenTheSystemNamesNone)
+{
+    fs_.vanish("");
+    EXPECT_EQ(openingFolder(fs_, "/media/usb/Musica/Vecchia", PathStyle::Posix), "/media/usb");
+    EXPECT_EQ(fs_.currentDirectory(), "/media/usb");
+}
+
+TEST_F(OpeningFolderTest, IsTheRootWhenNothingElseIsKnown)
+{
+    fs_.vanish("");
+    EXPECT_EQ(openingFolder(fs_, "", PathStyle::Posix), "/");
+    EXPECT_EQ(fs_.currentDirectory(), "/");
+}
+
+TEST_F(OpeningFolderTest, ASubfolderThatMayNotBeEnteredIsPassedForTheOneAbove)
+{
+    fs_.fake().addFolder("/home/anna/Chiusa");
+    fs_.fake().makeUnlistable("/home/anna/Chiusa", platform::FakeFileSystem::AccessDenied);
+    fs_.vanish("/home/anna/Chiusa/Sotto");
+    EXPECT_EQ(openingFolder(fs_, "", PathStyle::Posix), "/home/anna");
+}
+
+TEST(NearestFolderTest, StopsAtTheRootEvenWhenTheRootIsGone)
+{
+    platform::FakeFileSystem fs;
+    fs.addFolder("/a");
+    EXPECT_EQ(nearestFolder(fs, "/a/b/c", PathStyle::Posix), "/a");
+    EXPECT_EQ(nearestFolder(fs, "/a", PathStyle::Posix), "/a");
+    EXPECT_EQ(nearestFolder(fs, "e:\\Musica\\Rock", PathStyle::Windows), "e:\\");
+}
+
+TEST(LastFoldersTest, TheLastShownIsTheLatestFolderOnAnyVolumeAndNeverEmpty)
+{
+    LastFolders last;
+    EXPECT_EQ(last.lastShown(), "");
+    last.remember("/", "/home/anna");
+    EXPECT_EQ(last.lastShown(), "/home/anna");
+    last.rememberShown("/srv/musica");
+    EXPECT_EQ(last.lastShown(), "/srv/musica");
+    last.rememberShown("");
+    last.remember("/", "");
+    EXPECT_EQ(last.lastShown(), "/srv/musica");
+    EXPECT_EQ(last.folderFor("/"), "/home/anna");
+}
+
+} // namespace
+} // namespace brimsel::forms
