@@ -1,20 +1,20 @@
 #include "Program.h"
 
-#include "icons/MainIcon.xpm"
 #include "ui/AboutForm.h"
 #include "ui/MainForm.h"
 #include "ui/SelectDirForm.h"
 #include "ui/StandardErrorReport.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
 
 namespace brimsel::app {
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap::fromImage(QImage(MainIcon_xpm)));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/brimsel-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
@@ -26,7 +26,7 @@ Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
 
     mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_);
     aboutForm_ = std::make_unique<ui::TAboutForm>();
-    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(fileSystem_);
+    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(mainForm_->folderDialogs());
 }
 
 Program::~Program()

@@ -18,7 +18,7 @@ namespace brimsel::app {
 /// The application title. Window captions say v1.1; this alone says v1.0.
 inline constexpr const char* ApplicationTitle = "Brimsel v1.0";
 
-/// The program icon, from its 48 x 48 picture.
+/// The program icon, drawn at 16, 32, 48 and 256 pixels.
 QIcon programIcon();
 
 /// The program's windows, from start-up to exit. Made after the QApplication, it gives the

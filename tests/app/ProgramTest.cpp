@@ -1,8 +1,8 @@
 // Start-up and exit: the application title and the window caption, the windows created and
 // their order, and the ways the program ends.
+#include "app/Program.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
-#include "app/Program.h"
 #include "platform/NativeFileSystem.h"
 #include "ui/AboutForm.h"
 #include "ui/MainForm.h"
@@ -56,7 +56,8 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     QCOMPARE(program.mainForm().windowTitle(), QStringLiteral("Brimsel v1.1"));
     QCOMPARE(brimsel::ui::MainForm, &program.mainForm());
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(48, 48));
+    QCOMPARE(QApplication::windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
 
     QVERIFY(!program.mainForm().isVisible());
     QVERIFY(!program.aboutForm().isVisible());
@@ -82,8 +83,8 @@ void ProgramTest::destroysTheLastCreatedFirst()
     }
     // The hidden folder dialog hands the start-up directory to the main window on its way out,
     // while the main window still exists.
-    QCOMPARE(events, (QStringList{QStringLiteral("DirEdit=") + currentDirectory(), "SelectDirForm",
-                                  "AboutForm", "MainForm"}));
+    QCOMPARE(events,
+             (QStringList{QStringLiteral("DirEdit=") + currentDirectory(), "SelectDirForm", "AboutForm", "MainForm"}));
     QCOMPARE(brimsel::ui::MainForm, nullptr);
 }
 

@@ -2,21 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace brimsel::win {
 namespace {
 
-// A 3 x 2 picture: red, green, transparent on top; blue, red, red below.
-constexpr std::string_view Source = R"(/* XPM */
-/* a comment with "quotes" in it */
-static const char* const tiny_xpm[] = {
-"3 2 4 2",
-"   c None",
-"r. c #FF0000",
-"g. c #00FF00",
-"b. s blue c #0000FF",
-"r.g.  ",
-"b.r.r."};
-)";
+// The start of a PNG file of the given size: its signature and header chunk, and a few bytes
+// standing in for the rest, which the icon file carries unread.
+std::string png(std::uint32_t width, std::uint32_t height, std::string_view rest = "pixels")
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((side >> shift) & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes + std::string(rest);
+}
 
 std::uint32_t at(const std::string& bytes, std::size_t offset, int size)
 {
@@ -26,75 +27,56 @@ std::uint32_t at(const std::string& bytes, std::size_t offset, int size)
     return value;
 }
 
-TEST(IconFileTest, ReadsTheXpmsPaletteAndPixels)
+TEST(IconFileTest, ReadsThePngsSize)
 {
-    IndexedImage image;
-    std::string error;
-    ASSERT_TRUE(readXpm(Source, image, error)) << error;
-    EXPECT_EQ(image.width, 3);
-    EXPECT_EQ(image.height, 2);
-    EXPECT_EQ(image.colours, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF}));
-    EXPECT_EQ(image.pixels, (std::vector<int>{0, 1, IndexedImage::Transparent, 2, 0, 0}));
+    const std::optional<PictureSize> size = pngSize(png(300, 17));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 300);
+    EXPECT_EQ(size->height, 17);
+    EXPECT_FALSE(pngSize(png(48, 48).substr(0, 23))) << "a header cut short";
+    EXPECT_FALSE(pngSize("BM" + png(48, 48))) << "a bitmap is no PNG";
+    EXPECT_FALSE(pngSize(png(0, 48))) << "no picture is 0 pixels wide";
 }
 
-TEST(IconFileTest, WritesOneBottomUpImageWithItsMask)
+TEST(IconFileTest, DirectoryNamesEachPictureAndThePicturesFollowUnchanged)
 {
-    IndexedImage image;
+    const std::vector<std::string> pngs{png(16, 16, "a"), png(48, 48, "bcd"), png(256, 256, "ef")};
     std::string ico;
     std::string error;
-    ASSERT_TRUE(readXpm(Source, image, error)) << error;
-    ASSERT_TRUE(writeIco(image, ico, error)) << error;
+    ASSERT_TRUE(writeIco(pngs, ico, error)) << error;
 
-    // Header and directory entry.
+    EXPECT_EQ(at(ico, 0, 2), 0u);
     EXPECT_EQ(at(ico, 2, 2), 1u) << "an icon";
-    EXPECT_EQ(at(ico, 4, 2), 1u) << "one image";
-    EXPECT_EQ(at(ico, 6, 1), 3u);
-    EXPECT_EQ(at(ico, 7, 1), 2u);
-    EXPECT_EQ(at(ico, 12, 2), 8u) << "bits per pixel";
-    const std::uint32_t size = at(ico, 14, 4);
-    const std::uint32_t offset = at(ico, 18, 4);
-    EXPECT_EQ(offset, 22u);
-    ASSERT_EQ(ico.size(), offset + size);
-
-    // The bitmap: twice the height for colours and mask, 8 bits, a full palette.
-    EXPECT_EQ(at(ico, offset + 4, 4), 3u);
-    EXPECT_EQ(at(ico, offset + 8, 4), 4u);
-    EXPECT_EQ(at(ico, offset + 14, 2), 8u);
-    const std::size_t palette = offset + 40;
-    EXPECT_EQ(at(ico, palette, 4), 0xFF0000u) << "red, stored blue green red";
-    EXPECT_EQ(at(ico, palette + 3 * 4, 4), 0u) << "black added for the transparent pixel";
-
-    // Rows of 4 bytes, the bottom row first; then mask rows of 4 bytes, a set bit transparent.
-    const std::size_t pixels = palette + 256 * 4;
-    EXPECT_EQ(ico.substr(pixels, 8), std::string("\x02\x00\x00\x00\x00\x01\x03\x00", 8));
-    EXPECT_EQ(at(ico, pixels + 8, 1), 0x00u) << "bottom row: nothing transparent";
-    EXPECT_EQ(at(ico, pixels + 12, 1), 0x20u) << "top row: the third pixel is transparent";
+    ASSERT_EQ(at(ico, 4, 2), 3u) << "three pictures";
+    std::size_t expectedOffset = 6 + 3 * 16;
+    const int sides[] = {16, 48, 0}; // 0 stands for 256
+    for (std::size_t i = 0; i < pngs.size(); ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i + 1));
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(at(ico, entry, 1), static_cast<std::uint32_t>(sides[i]));
+        EXPECT_EQ(at(ico, entry + 1, 1), static_cast<std::uint32_t>(sides[i]));
+        EXPECT_EQ(at(ico, entry + 2, 2), 0u) << "no palette";
+        EXPECT_EQ(at(ico, entry + 4, 2), 1u) << "planes";
+        EXPECT_EQ(at(ico, entry + 6, 2), 32u) << "bits per pixel";
+        EXPECT_EQ(at(ico, entry + 8, 4), pngs[i].size());
+        EXPECT_EQ(at(ico, entry + 12, 4), expectedOffset);
+        EXPECT_EQ(ico.substr(expectedOffset, pngs[i].size()), pngs[i]);
+        expectedOffset += pngs[i].size();
+    }
+    EXPECT_EQ(ico.size(), expectedOffset) << "nothing after the last picture";
 }
 
-TEST(IconFileTest, RefusesWhatItCannotRead)
+TEST(IconFileTest, RefusesWhatNoIconCanHold)
 {
-    IndexedImage image;
+    std::string ico = "untouched";
     std::string error;
-    EXPECT_FALSE(readXpm("not an image", image, error));
-    EXPECT_FALSE(readXpm(R"("1 1 1 1", "a c red", "a")", image, error)) << "colour names are not read";
-    EXPECT_NE(error.find("a c red"), std::string::npos);
-    EXPECT_FALSE(readXpm(R"("2 1 1 1", "a c #000000", "a")", image, error)) << "a short row";
-    EXPECT_FALSE(readXpm(R"("1 1 1 1", "a c #000000", "b")", image, error)) << "an undefined colour";
-}
-
-TEST(IconFileTest, RefusesMoreThan256Colours)
-{
-    IndexedImage image;
-    image.width = 16;
-    image.height = 17;
-    for (int i = 0; i < 257; ++i)
-        image.colours.push_back(static_cast<std::uint32_t>(i + 1));
-    for (int i = 0; i < image.width * image.height; ++i)
-        image.pixels.push_back(i % 257);
-    std::string ico;
-    std::string error;
-    EXPECT_FALSE(writeIco(image, ico, error));
-    EXPECT_EQ(error, "more than 256 colours");
+    EXPECT_FALSE(writeIco({}, ico, error));
+    EXPECT_FALSE(writeIco({png(16, 16), "GIF89a"}, ico, error));
+    EXPECT_EQ(error, "picture 2 is no PNG file");
+    EXPECT_FALSE(writeIco({png(257, 16)}, ico, error));
+    EXPECT_FALSE(writeIco({png(16, 257)}, ico, error));
+    EXPECT_EQ(error, "picture 1: an icon is at most 256 pixels wide and high");
+    EXPECT_EQ(ico, "untouched");
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(VersionRecordTest, ItalianStringsInCodePage1252)
     EXPECT_EQ(text(L"Comments"), L"");
 }
 
-TEST(ProgramIconTest, MainIconIsOne48PixelImageIn256Colours)
+TEST(ProgramIconTest, MainIconHoldsEverySizeAndWindowsDrawsEach)
 {
     const HMODULE program = LoadLibraryExW(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(program, nullptr);
@@ -92,17 +92,29 @@ TEST(ProgramIconTest, MainIconIsOne48PixelImageIn256Colours)
     ASSERT_NE(group, nullptr) << "no icon named MAINICON";
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
     ASSERT_NE(directory, nullptr);
-    // The group's header (reserved, type 1, count) and its one entry: 48 x 48, 8 bits a pixel.
+    // The group's header (reserved, type 1, count), then 14-byte entries: width, height (0 for
+    // 256), colours, reserved, planes, bits per pixel, ...
     EXPECT_EQ(directory[2], 1);
-    EXPECT_EQ(directory[4], 1) << "a single image";
-    EXPECT_EQ(directory[6], 48);
-    EXPECT_EQ(directory[7], 48);
-    EXPECT_EQ(directory[12], 8);
+    ASSERT_EQ(directory[4], 4) << "four pictures";
+    const int sides[] = {16, 32, 48, 256};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(sides[i]);
+        const BYTE* entry = directory + 6 + 14 * i;
+        EXPECT_EQ(entry[0], sides[i] & 0xFF);
+        EXPECT_EQ(entry[1], sides[i] & 0xFF);
+        EXPECT_EQ(entry[6], 32) << "full colour with alpha";
 
-    const HICON icon = static_cast<HICON>(LoadImageW(program, L"MAINICON", IMAGE_ICON, 48, 48, 0));
-    EXPECT_NE(icon, nullptr) << "Windows cannot make an icon of it";
-    if (icon)
+        const auto icon = static_cast<HICON>(LoadImageW(program, L"MAINICON", IMAGE_ICON, sides[i], sides[i], 0));
+        ASSERT_NE(icon, nullptr) << "Windows cannot make an icon of it";
+        ICONINFO info{};
+        BITMAP picture{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        GetObjectW(info.hbmColor, sizeof picture, &picture);
+        EXPECT_EQ(picture.bmWidth, sides[i]);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
         DestroyIcon(icon);
+    }
     FreeLibrary(program);
 }
 

@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# Makes every package (tools/package.sh) and uses each as a user would:
+#   - the .deb: lintian and the metadata validators, then "apt-get install ./….deb" on this
+#     machine, the installed brimsel-index and brimsel at work, the manual pages rendered, and
+#     "apt-get purge" leaving none of the package's files behind;
+#   - the installer: run silently under Wine, per machine and then per user, in a Wine prefix
+#     of its own; the installed brimsel-index.exe builds an index, the Start-menu shortcut and
+#     the installed-programs entry are there, and the uninstaller leaves nothing behind;
+#   - the zip: unpacked, its programs run from where they are.
+# BRIMSEL_NATIVE_BUILD and BRIMSEL_WINDOWS_BUILD are passed on to tools/package.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+
+scratch="$(mktemp -d)"
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko install dialogs, no desktop menu entries written into this machine's home
+# for the shortcuts the installer makes, and no display at all.
+export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+out="$scratch/packages"
+bash tools/package.sh "$out"
+
+passed=0
+failures=0
+# check DESCRIPTION COMMAND...: counts the command's success as a pass.
+check() {
+    local description=$1
+    shift
+    if "$@" >"$scratch/check.log" 2>&1; then
+        passed=$((passed + 1))
+    else
+        failures=$((failures + 1))
+        echo "FAILED: $description" >&2
+        sed 's/^/  /' "$scratch/check.log" | tail -n 20 >&2
+    fi
+}
+# One file matching the pattern in the output folder.
+package() {
+    local found=("$out"/$1)
+    [[ ${#found[@]} -eq 1 && -f "${found[0]}" ]] || { echo "no single package $1 in $out" >&2; exit 1; }
+    echo "${found[0]}"
+}
+deb=$(package 'brimsel_1.1.0-1_amd64.deb')
+installer=$(package 'brimsel-1.1.0-win64.exe')
+zip=$(package 'brimsel-1.1.0-win64.zip')
+
+# A small collection, made again for each program that builds its index.
+collection() {
+    rm -rf "$1"
+    mkdir -p "$1/Verdi - Aida"/{CD1,CD2,CD3} "$1/Mina - Studio Uno"/{cd1,Cd2} "$1/Paolo Conte" "$1/.cache/CD1"
+}
+# The listing brimsel-index --list prints of that collection with the title "Prova".
+expected_listing="Titolo: Prova
+ 2  Mina - Studio Uno
+ 1  Paolo Conte
+ 3  Verdi - Aida"
+
+# --- The Debian package, as a file --------------------------------------------------------------
+contents() { dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|'; }
+has_paths() {
+    local listing
+    listing=$(contents)
+    for path in "$@"; do grep -qxF "$path" <<<"$listing" || { echo "missing: $path"; return 1; }; done
+}
+check "the .deb holds the programs, desktop entry, icons, metadata, manual pages and completion" has_paths \
+    /usr/bin/brimsel /usr/bin/brimsel-index /usr/share/applications/brimsel.desktop \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/brimsel.png /usr/share/icons/hicolor/scalable/apps/brimsel.svg \
+    /usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml /usr/share/man/man1/brimsel-index.1.gz \
+    /usr/share/man/man1/brimsel.1.gz /usr/share/bash-completion/completions/brimsel-index \
+    /usr/share/doc/brimsel/copyright /usr/share/doc/brimsel/changelog.Debian.gz
+depends_from_binaries() {
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    grep -q 'libc6 (>= ' <<<"$depends" && grep -q 'libqt6widgets6 (>= ' <<<"$depends"
+}
+check "its dependencies are read from the binaries (libc6, libqt6widgets6 with versions)" depends_from_binaries
+debian_fields() {
+    dpkg-deb -f "$deb" Maintainer Section Description
+    [[ "$(dpkg-deb -f "$deb" Maintainer)" == "Brimsel developers <info@brimsel.org>" ]] &&
+        [[ "$(dpkg-deb -f "$deb" Description | sed -n 2p)" == " "* ]]
+}
+check "it names a maintainer and has a summary with a long description" debian_fields
+check "lintian reports no error" lintian --fail-on error --tag-display-limit 0 "$deb"
+
+unpacked="$scratch/deb"
+dpkg-deb -x "$deb" "$unpacked"
+check "appstreamcli validates the metadata" appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml"
+check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$unpacked/usr/share/applications/brimsel.desktop"
+screenshots_from_docs() {
+    local shown
+    shown=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$unpacked/usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml")
+    [[ -n "$shown" ]] || return 1
+    for name in $shown; do [[ -f "$root/docs/$name" ]] || { echo "not in docs/: $name"; return 1; }; done
+}
+check "the metadata's screenshots are those of docs/" screenshots_from_docs
+# The theme's pictures are PNG files of their folder's size.
+icon_sizes() {
+    for size in 16 32 48 256; do
+        local icon="$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/brimsel.png"
+        [[ "$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')" == "${size}x${size}" ]] ||
+            { echo "$icon is not $size x $size"; return 1; }
+    done
+}
+check "the icon theme holds the icon at 16, 32, 48 and 256 pixels" icon_sizes
+
+# --- The Debian package, installed on this machine and removed -----------------------------------
+if dpkg-query -W -f='${Status}' brimsel 2>/dev/null | grep -q "installed"; then
+    echo "brimsel is installed on this machine already; remove it first (apt-get purge brimsel)" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+# Its dependencies are on this machine already (the build needed them).
+apt-get install -y -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
+dpkg-query -L brimsel >"$scratch/installed-files"
+
+check "the installed brimsel-index tells its version" bash -c '[[ "$(/usr/bin/brimsel-index --version)" == "brimsel-index 1.1.0" ]]'
+installed_index_build() {
+    collection "$scratch/Musica"
+    /usr/bin/brimsel-index --title Prova "$scratch/Musica" </dev/null &&
+        [[ "$(/usr/bin/brimsel-index --list "$scratch/Musica/ALBUMS.INF")" == "$expected_listing" ]]
+}
+check "the installed brimsel-index builds an index" installed_index_build
+renders() {
+    local page
+    page=$(MANWIDTH=80 man -P cat "$1" 2>&1) || { echo "$page"; return 1; }
+    shift
+    for heading in "$@"; do grep -q "^$heading" <<<"$page" || { echo "no \"$heading\" in $page"; return 1; }; done
+}
+check "man brimsel-index renders, with its options, exit status, albums and examples" \
+    renders brimsel-index NAME OPTIONS "EXIT STATUS" "WHAT COUNTS AS AN ALBUM" EXAMPLES
+check "man brimsel renders" renders brimsel NAME DESCRIPTION
+check "the completion file registers brimsel-index" \
+    bash -c 'source /usr/share/bash-completion/completions/brimsel-index && complete -p brimsel-index'
+check "the installed window builds an index, driven on a virtual X server" \
+    bash "$root/tests/app/real_window_check.sh" /usr/bin/brimsel
+
+apt-get purge -y -qq brimsel >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
+# Every file the package listed is gone, and so is every folder it listed that is now empty
+# (the folders it shares with others, such as /usr/bin, stay).
+nothing_left() {
+    local left=0
+    while read -r path; do
+        if [[ -L "$path" || (-e "$path" && ! -d "$path") ]]; then
+            echo "left: $path"
+            left=1
+        elif [[ -d "$path" && -z "$(ls -A "$path")" ]]; then
+            echo "left empty: $path"
+            left=1
+        fi
+    done <"$scratch/installed-files"
+    ! dpkg-query -W -f='${Status}' brimsel 2>/dev/null | grep -q "installed" && ((left == 0))
+}
+check "apt-get purge leaves none of the package's files behind" nothing_left
+
+# --- Windows: a Wine of our own -------------------------------------------------------------------
+unset DISPLAY WAYLAND_DISPLAY
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+"$wine" wineboot --init >/dev/null 2>&1
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+# Wine's Windows paths as this machine's.
+unixpath() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+# run_index EXE: brimsel-index.exe tells its version and builds an index of a fresh collection.
+run_index() {
+    local exe=$1
+    [[ "$("$wine" "$exe" --version </dev/null | tr -d '\r')" == "brimsel-index 1.1.0" ]] || { echo "no version"; return 1; }
+    collection "$scratch/Raccolta"
+    "$wine" "$exe" --title Prova "$(winpath "$scratch/Raccolta")" </dev/null
+    [[ "$("$wine" "$exe" --list "$(winpath "$scratch/Raccolta/ALBUMS.INF")" </dev/null | tr -d '\r')" == "$expected_listing" ]]
+}
+# Standalone programs with their version record and the icon's four pictures (stored as PNG).
+windows_program() {
+    local exe=$1 dlls
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
+    ! grep -qvE '^(kernel32|user32|gdi32|comctl32|shell32|advapi32|mpr|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$' <<<"$dlls" ||
+        { echo "imports $dlls"; return 1; }
+    strings -el "$exe" | grep -qx "1.1.0.0" || { echo "no version record"; return 1; }
+    (($(LC_ALL=C grep -ao $'\x89PNG' "$exe" | wc -l) >= 4)) || { echo "not the icon's four pictures"; return 1; }
+}
+
+# install_round MODE: /AllUsers or /CurrentUser, silently; checks, then uninstalls.
+install_round() {
+    local mode=$1 key
+    if [[ "$mode" == AllUsers ]]; then key='HKLM'; else key='HKCU'; fi
+    key+='\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brimsel'
+    find "$WINEPREFIX/drive_c" | sort >"$scratch/before"
+    check "the installer runs silently for /$mode" "$wine" "$installer" /S "/$mode"
+    local location
+    location=$("$wine" reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p')
+    check "/$mode: the installed-programs list has an entry \"Brimsel\"" \
+        bash -c "'$wine' reg query '$key' /v DisplayName | grep -q 'REG_SZ[[:space:]]*Brimsel'"
+    local folder
+    folder=$(unixpath "$location")
+    if [[ "$mode" == AllUsers ]]; then
+        check "/AllUsers installs into Program Files" test "$location" == 'C:\Program Files\Brimsel'
+    else
+        check "/CurrentUser installs into the user's own Programs folder" \
+            bash -c "[[ '$location' == 'C:\\users\\'*'\\AppData\\Local\\Programs\\Brimsel' ]]"
+    fi
+    check "/$mode: the installed brimsel-index.exe builds an index" run_index "$folder/brimsel-index.exe"
+    check "/$mode: the installed programs stand alone, with version record and icon" \
+        bash -c "$(declare -f windows_program); windows_program '$folder/brimsel.exe' && windows_program '$folder/brimsel-index.exe'"
+    local shortcuts
+    shortcuts=$(find "$WINEPREFIX/drive_c" -name 'Brimsel.lnk' -path '*/Start Menu/Programs/*')
+    if [[ "$mode" == AllUsers ]]; then
+        check "/AllUsers: the shortcut \"Brimsel\" is in everyone's Start menu" grep -q '/ProgramData/' <<<"$shortcuts"
+    else
+        check "/CurrentUser: the shortcut \"Brimsel\" is in the user's Start menu" grep -q '/AppData/Roaming/' <<<"$shortcuts"
+    fi
+    check "/$mode: the shortcut starts brimsel.exe" bash -c "strings -el '$shortcuts' | grep -qi 'brimsel.exe'"
+
+    # The uninstaller copies itself away and returns at once; its copy does the work.
+    local uninstaller
+    uninstaller=$("$wine" reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p')
+    check "/$mode: the entry names a silent uninstaller" test -n "$uninstaller"
+    eval "set -- $uninstaller"
+    "$wine" "$@" </dev/null >/dev/null 2>&1 || true
+    for _ in $(seq 100); do
+        [[ ! -e "$folder" ]] && ! "$wine" reg query "$key" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
+    check "/$mode: the uninstaller removes the entry" bash -c "! '$wine' reg query '$key'"
+    # Nothing new on drive C: but what Windows keeps in its temporary folders.
+    find "$WINEPREFIX/drive_c" | sort >"$scratch/after"
+    check "/$mode: the uninstaller leaves nothing of the program behind" \
+        bash -c "! comm -13 '$scratch/before' '$scratch/after' | grep -viE '/(windows/)?temp(/|$)'"
+}
+install_round AllUsers
+install_round CurrentUser
+
+# --- The portable zip ------------------------------------------------------------------------------
+portable="$scratch/portable"
+mkdir -p "$portable"
+unzip -q "$zip" -d "$portable"
+check "the zip holds the two programs and the read-me, in one folder" \
+    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-1.1.0-win64/LEGGIMI.txt ./brimsel-1.1.0-win64/brimsel-index.exe ./brimsel-1.1.0-win64/brimsel.exe ' ]]"
+check "the read-me is Italian text with Windows line ends" \
+    bash -c "grep -q 'Uso senza installazione'\$'\r' '$portable/brimsel-1.1.0-win64/LEGGIMI.txt'"
+check "the zip's brimsel-index.exe builds an index where it is unpacked" run_index "$portable/brimsel-1.1.0-win64/brimsel-index.exe"
+check "the zip's programs stand alone, with version record and icon" \
+    bash -c "$(declare -f windows_program); windows_program '$portable/brimsel-1.1.0-win64/brimsel.exe' && windows_program '$portable/brimsel-1.1.0-win64/brimsel-index.exe'"
+
+echo "Packages: $passed passed, $failures failed"
+((failures == 0))
