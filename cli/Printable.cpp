@@ -1,5 +1,7 @@
 #include "Printable.h"
 
+#include "platform/Utf8.h"
+
 namespace brimsel::cli {
 namespace {
 
@@ -11,43 +13,12 @@ void appendOctal(std::string& out, unsigned char byte)
     out += static_cast<char>('0' + (byte & 7));
 }
 
-bool isContinuation(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
-// The length of the well-formed UTF-8 sequence that starts `text` (Unicode's table of
-// well-formed byte sequences: no overlong forms, no surrogates, nothing past U+10FFFF), or 0.
+// The length of the well-formed UTF-8 sequence that starts `text` (no overlong forms, no
+// surrogates, nothing past U+10FFFF), or 0.
 std::size_t sequenceLength(std::string_view text)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80; // the range of the second byte
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!isContinuation(byte(i)))
-            return 0;
-    return length;
+    char32_t ignored = 0;
+    return platform::utf8::decodeOne(text, ignored, platform::utf8::Surrogates::Reject);
 }
 
 // C1 controls, U+0080 to U+009F, are the two-byte sequences C2 80 to C2 9F.
