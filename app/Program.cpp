@@ -26,7 +26,7 @@ Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
 
     mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_);
     aboutForm_ = std::make_unique<ui::TAboutForm>();
-    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(fileSystem_);
+    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(mainForm_->folderDialogs());
 }
 
 Program::~Program()

@@ -1,11 +1,12 @@
 #include "HyperLabel.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QEnterEvent>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QUrl>
+#include <QWindow>
 
 namespace brimsel::controls {
 namespace {
@@ -74,6 +75,9 @@ THyperLabel::LinkOpener THyperLabel::setLinkOpener(LinkOpener opener)
 
 THyperLabel::THyperLabel(QWidget* parent) : QLabel(parent)
 {
+    // Every pointer event of the application passes by; only the label's own window's count.
+    if (QCoreApplication* const application = QCoreApplication::instance())
+        application->installEventFilter(this);
     setFontColour(toQColor(behaviour_.fontColour()));
     setFont(ownUnderlinedFont(font()));
     setCursor(Qt::PointingHandCursor);
@@ -164,60 +168,52 @@ void THyperLabel::HandleButtonRelease(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void THyperLabel::deliver(const forms::HyperLabelNotices& notices, QMouseEvent* event)
+void THyperLabel::deliver(const forms::HyperLabelNotices& notices)
 {
+    // The base's press and release handling runs when Qt hands the label its own events.
     for (const forms::HyperLabelNotice notice : notices) {
         switch (notice) {
         case forms::HyperLabelNotice::PointerEnter: HandlePointerEnter(); break;
         case forms::HyperLabelNotice::PointerLeave: HandlePointerLeave(); break;
-        case forms::HyperLabelNotice::ButtonPress: HandleButtonPress(event); break;
-        case forms::HyperLabelNotice::ButtonRelease: HandleButtonRelease(event); break;
+        case forms::HyperLabelNotice::ButtonPress: apply(behaviour_.HandleButtonPress()); break;
+        case forms::HyperLabelNotice::ButtonRelease: apply(behaviour_.HandleButtonRelease()); break;
         }
     }
 }
 
-bool THyperLabel::isOver(const QMouseEvent& event) const
+bool THyperLabel::isOver(QPointF position) const
 {
-    return rect().contains(event.position().toPoint());
+    const QWidget* const top = window();
+    return isVisibleTo(top) && top->childAt(position.toPoint()) == this;
 }
 
-void THyperLabel::enterEvent(QEnterEvent* /*event*/)
+bool THyperLabel::eventFilter(QObject* watched, QEvent* event)
 {
-    deliver(pointer_.pointerCrossed(behaviour_, true), nullptr);
-}
-
-void THyperLabel::leaveEvent(QEvent* /*event*/)
-{
-    deliver(pointer_.pointerCrossed(behaviour_, false), nullptr);
-}
-
-void THyperLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    // Qt hands the label moves while a button pressed on it is held, and then reports no
-    // crossings of its own.
-    deliver(pointer_.pointerMoved(behaviour_, isOver(*event), event->buttons() != Qt::NoButton), event);
-    QLabel::mouseMoveEvent(event);
-}
-
-void THyperLabel::mousePressEvent(QMouseEvent* event)
-{
-    deliver(pointer_.buttonPressed(behaviour_, pointerButton(event->button()), isOver(*event)), event);
-}
-
-void THyperLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double-click is a press like the first.
-    mousePressEvent(event);
-}
-
-void THyperLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    // Qt hands every release to the widget that took the press; the routing decides whether it
-    // reaches the label, and one that does not is left unhandled.
-    const forms::HyperLabelNotices notices = pointer_.buttonReleased(pointerButton(event->button()), isOver(*event));
-    if (notices.empty())
-        event->ignore();
-    deliver(notices, event);
+    // Each pointer event of the label's window arrives here once, before Qt picks the widget
+    // that gets it.
+    if (!watched->isWindowType() || static_cast<QWindow*>(watched) != window()->windowHandle())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        deliver(tracker_.pointerMoved(isOver(mouse->position())));
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        // The second press of a double-click comes as a press too, before its double-click.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        deliver(tracker_.buttonPressed(pointerButton(mouse->button()), isOver(mouse->position())));
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        deliver(tracker_.buttonReleased(pointerButton(mouse->button()), isOver(mouse->position())));
+        break;
+    }
+    case QEvent::Leave: deliver(tracker_.pointerMoved(false)); break;
+    default: break;
+    }
+    return false;
 }
 
 } // namespace brimsel::controls

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class QEnterEvent;
 class QMouseEvent;
 
 namespace brimsel::controls {
@@ -19,9 +18,11 @@ namespace brimsel::controls {
 /// `URL`. Drawing, layout and sizing are QLabel's own.
 ///
 /// Its behaviour is the one both windows share (forms::HyperLabelBehaviour): four handlers over
-/// (`Hovering`, `Pressed`) and `SavedColour`. Qt's events go through the shared pointer routing
-/// (forms::HyperLabelPointer), which turns them into those four notifications the way a classic
-/// desktop platform delivers them; this class draws the colour they leave and opens the link.
+/// (`Hovering`, `Pressed`) and `SavedColour`. Every pointer event of the label's window, not
+/// only those Qt hands the label, goes through the shared tracking (forms::HyperLabelTracker),
+/// which turns them into those four notifications the way a classic desktop delivers them:
+/// Qt's own entries and leaves, and its grab of the pointer for any button, would differ from
+/// it. This class draws the colour they leave and opens the link.
 class THyperLabel : public QLabel {
     Q_OBJECT
     // Plain reads and writes of the fields: the new value shows at the next entry, press or
@@ -78,22 +79,18 @@ public:
     void HandleButtonRelease(QMouseEvent* event);
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setFontColour(const QColor& colour);
     void apply(const forms::HyperLabelOutcome& outcome);
-    // Handles the notifications the routing made of `event` (null for a crossing).
-    void deliver(const forms::HyperLabelNotices& notices, QMouseEvent* event);
-    bool isOver(const QMouseEvent& event) const;
+    // Handles the notifications the tracking made of one pointer event of the window.
+    void deliver(const forms::HyperLabelNotices& notices);
+    // Whether the pointer, at `position` in the window, is over this label and nothing above it.
+    bool isOver(QPointF position) const;
 
     forms::HyperLabelBehaviour behaviour_;
-    forms::HyperLabelPointer pointer_;
+    forms::HyperLabelTracker tracker_;
 };
 
 } // namespace brimsel::controls

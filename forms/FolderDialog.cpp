@@ -219,6 +219,15 @@ std::string nearestFolder(const platform::FileSystem& fs, std::string_view folde
     return candidate.empty() ? std::string(folder) : candidate;
 }
 
+std::string nearestFolderOnVolume(const platform::FileSystem& fs, std::string_view remembered, std::string_view root,
+                                  PathStyle style)
+{
+    std::string candidate(remembered);
+    while (candidate.size() > root.size() && !fs.isFolder(candidate))
+        candidate = parentFolderOf(candidate, style);
+    return candidate.size() > root.size() ? candidate : std::string(root);
+}
+
 std::string openingFolder(platform::FileSystem& fs, std::string_view lastShown, PathStyle style)
 {
     const std::string current = fs.currentDirectory();

@@ -81,6 +81,13 @@ std::string parentFolderOf(std::string_view path, PathStyle style = NativePathSt
 /// reports why it fails.
 std::string nearestFolder(const platform::FileSystem& fs, std::string_view folder, PathStyle style = NativePathStyle);
 
+/// Where choosing the volume whose root is `root` goes when `remembered` is the folder last
+/// shown there: that folder, or the nearest folder above it that still exists, but never above
+/// the volume's root, which is returned when nothing of it is left (a stick pulled out), so
+/// that the move reports why it fails.
+std::string nearestFolderOnVolume(const platform::FileSystem& fs, std::string_view remembered, std::string_view root,
+                                  PathStyle style = NativePathStyle);
+
 /// Where a new dialog opens: the process's current directory while it is a folder. When it
 /// vanished under the program (deleted, or its medium unmounted), the current directory moves
 /// to the nearest folder above it that still exists and the dialog opens there; that folder is

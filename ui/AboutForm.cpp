@@ -141,7 +141,9 @@ void TAboutForm::createControls()
     // O, with Alt or, while the button has the focus, alone, goes through the window's access
     // keys; the button's own shortcut would make Alt+O ambiguous.
     ButtonOk->setShortcut(QKeySequence());
-    (new AccessKeys(*this, accessKeyButtons(*this, forms::aboutForm())))->offerPlainKeysOn(*ButtonOk);
+    auto* const keys = new AccessKeys(*this, accessKeyButtons(*this, forms::aboutForm()));
+    for (QWidget* const plain : plainKeyWidgets(*this, forms::aboutForm()))
+        keys->offerPlainKeysOn(*plain);
     ButtonOk->installEventFilter(this);
 
     createPanel();

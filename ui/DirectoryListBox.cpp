@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "StandardErrorReport.h"
 #include "forms/FolderDialog.h"
+#include "forms/ShownPath.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,9 +40,11 @@ public:
 
 } // namespace
 
-TDirectoryListBox::TDirectoryListBox(platform::FileSystem& fileSystem, QWidget* parent)
-    : QListWidget(parent), fileSystem_(fileSystem), directory_(fileSystem.currentDirectory())
+TDirectoryListBox::TDirectoryListBox(FolderDialogState& state, QWidget* parent)
+    : QListWidget(parent), state_(state),
+      directory_(forms::openingFolder(state.fileSystem(), state.lastFolders().lastShown()))
 {
+    state_.lastFolders().rememberShown(directory_);
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     setIconSize(QSize(16, 16));
@@ -49,14 +52,20 @@ TDirectoryListBox::TDirectoryListBox(platform::FileSystem& fileSystem, QWidget* 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+QString TDirectoryListBox::directory() const
+{
+    return QString::fromStdString(forms::shownPath(directory_, state_.codec()));
+}
+
 std::optional<platform::IoError> TDirectoryListBox::openFolder(const std::string& path)
 {
-    if (std::optional<platform::IoError> refused = fileSystem_.changeDirectory(path))
+    if (std::optional<platform::IoError> refused = fileSystem().changeDirectory(path))
         return refused;
-    std::string reached = fileSystem_.currentDirectory();
-    if (reached == directory_)
+    std::string reached = fileSystem().currentDirectory();
+    if (reached.empty() || reached == directory_)
         return std::nullopt;
     directory_ = std::move(reached);
+    state_.lastFolders().rememberShown(directory_);
     fill();
     emit changed();
     return std::nullopt;
@@ -98,6 +107,8 @@ void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event)
 void TDirectoryListBox::addItem(const QString& text, const std::string& path, int level, const QPixmap& icon)
 {
     auto* item = new QListWidgetItem(QIcon(icon), text, this);
+    // A name longer than the list is wide shows whole when the pointer rests on it.
+    item->setToolTip(text);
     item->setData(PathRole, QByteArray::fromStdString(path));
     item->setData(LevelRole, level);
 }
@@ -106,7 +117,7 @@ void TDirectoryListBox::fill()
 {
     clear();
     const std::vector<forms::FolderItem> items =
-        forms::folderListItems(directory_, forms::subfoldersOf(fileSystem_, directory_));
+        forms::folderListItems(directory_, forms::subfoldersOf(fileSystem(), directory_));
     int shownRow = -1;
     for (const forms::FolderItem& item : items) {
         Picture icon = Picture::FolderClosed;
@@ -114,7 +125,8 @@ void TDirectoryListBox::fill()
             icon = Picture::FolderOpen;
         else if (item.role == forms::FolderItem::Role::Shown)
             icon = Picture::FolderShown, shownRow = count();
-        addItem(QString::fromStdString(item.text), item.path, item.level, picture(icon));
+        addItem(QString::fromStdString(forms::shownName(item.text, state_.codec())), item.path, item.level,
+                picture(icon));
     }
     setCurrentRow(shownRow);
     filled_ = true;

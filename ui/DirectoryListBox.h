@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "ui/FolderDialogState.h"
 
 #include <QListWidget>
 
@@ -17,15 +18,17 @@ class TDirectoryListBox : public QListWidget {
     Q_OBJECT
 
 public:
-    /// Starts at the process's current directory, which `fileSystem` tells and moves. Its
-    /// folders are read when it is first shown.
-    TDirectoryListBox(platform::FileSystem& fileSystem, QWidget* parent);
+    /// Starts at the process's current directory, which the state's file layer tells and moves;
+    /// where that vanished, at the nearest folder above it that still exists. Its folders are
+    /// read when it is first shown.
+    TDirectoryListBox(FolderDialogState& state, QWidget* parent);
 
     /// The file layer that it moves and lists through.
-    platform::FileSystem& fileSystem() const { return fileSystem_; }
+    platform::FileSystem& fileSystem() const { return state_.fileSystem(); }
 
-    /// The folder shown, in the form of the process's current directory.
-    QString directory() const { return QString::fromStdString(directory_); }
+    /// The folder shown, in the form of the process's current directory, as the window shows
+    /// it: names that are not UTF-8 decoded from the player's code page.
+    QString directory() const;
     /// The same, as the file layer gives it.
     const std::string& path() const { return directory_; }
 
@@ -51,7 +54,7 @@ private:
     void fill();
     void addItem(const QString& text, const std::string& path, int level, const QPixmap& icon);
 
-    platform::FileSystem& fileSystem_;
+    FolderDialogState& state_;
     std::string directory_;
     bool filled_ = false;
 };

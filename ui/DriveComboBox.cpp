@@ -7,24 +7,8 @@
 
 #include <QSignalBlocker>
 
-#include <map>
-
 namespace brimsel::ui {
 namespace {
-
-TDriveComboBox::VolumeSource& volumeSource()
-{
-    static TDriveComboBox::VolumeSource source;
-    return source;
-}
-
-// The folder last current on each volume in this process. Every selector shares it, so a later
-// dialog goes back to where an earlier one left each volume.
-forms::LastFolders& lastFolders()
-{
-    static forms::LastFolders folders;
-    return folders;
-}
 
 Picture pictureOf(platform::VolumeKind kind)
 {
@@ -41,12 +25,7 @@ Picture pictureOf(platform::VolumeKind kind)
 
 } // namespace
 
-TDriveComboBox::VolumeSource TDriveComboBox::setVolumeSource(VolumeSource source)
-{
-    return std::exchange(volumeSource(), std::move(source));
-}
-
-TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent)
+TDriveComboBox::TDriveComboBox(FolderDialogState& state, QWidget* parent) : QComboBox(parent), state_(state)
 {
     setIconSize(QSize(16, 16));
     connect(this, &QComboBox::currentIndexChanged, this,
@@ -72,10 +51,7 @@ void TDriveComboBox::showEvent(QShowEvent* event)
 void TDriveComboBox::fill()
 {
     const QSignalBlocker quiet(this);
-    if (volumeSource())
-        volumes_ = volumeSource()();
-    else if (list_)
-        volumes_ = list_->fileSystem().volumes();
+    volumes_ = state_.volumes();
     clear();
     for (const platform::Volume& volume : volumes_)
         addItem(QIcon(picture(pictureOf(volume.kind))), QString::fromStdString(forms::volumeCaption(volume)));
@@ -89,7 +65,7 @@ void TDriveComboBox::followList()
         return;
     const int index = forms::volumeIndexOf(volumes_, list_->path());
     if (index >= 0)
-        lastFolders().remember(volumes_[static_cast<std::size_t>(index)].root, list_->path());
+        state_.lastFolders().remember(volumes_[static_cast<std::size_t>(index)].root, list_->path());
     const QSignalBlocker quiet(this);
     setCurrentIndex(index);
 }
@@ -101,7 +77,10 @@ void TDriveComboBox::driveChosen(int index)
     // The list's own volume: the selector is right again and the list stays where it is.
     if (forms::volumeIndexOf(volumes_, list_->path()) == index)
         return;
-    const std::string folder = lastFolders().folderFor(volumes_[static_cast<std::size_t>(index)].root);
+    // The folder last shown there, or the nearest above it where that one has gone since.
+    const std::string& root = volumes_[static_cast<std::size_t>(index)].root;
+    const std::string folder =
+        forms::nearestFolderOnVolume(state_.fileSystem(), state_.lastFolders().folderFor(root), root);
     // On failure the selector keeps showing the chosen volume and the list keeps its folder.
     if (const std::optional<platform::IoError> refused = list_->openFolder(folder))
         showStandardErrorReport(QString::fromStdString(refused->text));

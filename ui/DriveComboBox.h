@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Volumes.h"
+#include "ui/FolderDialogState.h"
 
 #include <QComboBox>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 namespace brimsel::ui {
@@ -19,15 +19,9 @@ class TDriveComboBox : public QComboBox {
     Q_OBJECT
 
 public:
-    /// Where the volumes come from. The default asks the linked list's file layer.
-    using VolumeSource = std::function<std::vector<platform::Volume>()>;
-
-    /// Replaces, for every selector in the process, where the volumes come from; returns the
-    /// previous source. An empty source restores the default.
-    static VolumeSource setVolumeSource(VolumeSource source);
-
-    /// The volumes are read when the selector is first shown.
-    explicit TDriveComboBox(QWidget* parent);
+    /// The volumes, read from `state` when the selector is first shown; the folder last shown
+    /// on each is kept in `state` for every later dialog.
+    TDriveComboBox(FolderDialogState& state, QWidget* parent);
 
     /// Links the folder list that a chosen volume moves; the link goes when the list does.
     void setDirList(TDirectoryListBox* list);
@@ -42,6 +36,7 @@ private:
     void followList();
     void driveChosen(int index);
 
+    FolderDialogState& state_;
     std::vector<platform::Volume> volumes_;
     QPointer<TDirectoryListBox> list_;
     bool filled_ = false;

@@ -41,7 +41,7 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
-      fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec)
+      fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec), folderDialogs_(fileSystem, codec)
 {
     if (!MainForm)
         MainForm = this;
@@ -94,7 +94,8 @@ void TMainForm::createControls()
     DirEdit->setFocus();
 
     accessKeys_ = new AccessKeys(*this, accessKeyButtons(*this, form));
-    accessKeys_->offerPlainKeysOn(*TitleCheckBox);
+    for (QWidget* const plain : plainKeyWidgets(*this, form))
+        accessKeys_->offerPlainKeysOn(*plain);
 }
 
 void TMainForm::connectHandlers()
@@ -126,7 +127,7 @@ void TMainForm::SpeedButtonEsciClick()
 
 void TMainForm::SpeedButton1Click()
 {
-    showFreshDialog<TSelectDirForm>(this, fileSystem_);
+    showFreshDialog<TSelectDirForm>(this, folderDialogs_);
 }
 
 void TMainForm::InfoSpeedButtonClick()
@@ -137,7 +138,14 @@ void TMainForm::InfoSpeedButtonClick()
 BuildRequest TMainForm::buildRequest() const
 {
     // The destination exactly as typed: no trimming, no clean-up of the path.
-    return BuildRequest{DirEdit->text().toStdString(), TitleCheckBox->isChecked(), TitleEdit->text().toStdString()};
+    const std::string destination = destination_.pathFor(fileSystem_, DirEdit->text().toStdString(), codec_);
+    return BuildRequest{destination, TitleCheckBox->isChecked(), TitleEdit->text().toStdString()};
+}
+
+void TMainForm::setDestination(forms::ShownPath folder)
+{
+    DirEdit->setText(QString::fromStdString(folder.shown()));
+    destination_ = std::move(folder);
 }
 
 void TMainForm::SpeedButton2Click()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "forms/ShownPath.h"
 #include "index/IndexBuildCommand.h"
+#include "ui/FolderDialogState.h"
 
 #include <QWidget>
 
@@ -42,8 +44,16 @@ public:
     /// The index command, whose album table lives as long as the window.
     const IndexBuildCommand& command() const { return command_; }
 
-    /// The inputs of the index command, as the controls hold them now.
+    /// The inputs of the index command, as the controls hold them now. The destination is the
+    /// folder on disk that DirEdit names: the one a dialog handed back while the field still
+    /// shows it, otherwise the path as typed, found on disk name by name.
     BuildRequest buildRequest() const;
+
+    /// Puts a folder handed back by the folder dialog into DirEdit, replacing what it held.
+    void setDestination(forms::ShownPath folder);
+
+    /// What the program's folder dialogs share, for as long as the window lives.
+    FolderDialogState& folderDialogs() { return folderDialogs_; }
 
 public slots:
     void SpeedButtonEsciClick();
@@ -62,6 +72,8 @@ private:
     platform::FileSystem& fileSystem_;
     const platform::AnsiCodec& codec_;
     IndexBuildCommand command_;
+    FolderDialogState folderDialogs_;
+    forms::ShownPath destination_;
     AccessKeys* accessKeys_ = nullptr;
     bool centred_ = false;
 };

@@ -82,4 +82,14 @@ inline std::vector<QAbstractButton*> accessKeyButtons(const QWidget& window, con
     return buttons;
 }
 
+/// `window`'s controls on which a key typed alone goes to the access keys.
+inline std::vector<QWidget*> plainKeyWidgets(const QWidget& window, const forms::Form& form)
+{
+    std::vector<QWidget*> widgets;
+    for (const forms::Control* control : forms::plainKeyControls(form))
+        if (auto* const widget = window.findChild<QWidget*>(fromTable(control->name)))
+            widgets.push_back(widget);
+    return widgets;
+}
+
 } // namespace brimsel::ui

@@ -11,6 +11,7 @@
 #include "StandardErrorReport.h"
 #include "forms/FolderDialog.h"
 #include "forms/FormTables.h"
+#include "forms/ShownPath.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,8 +19,9 @@
 #include <QLineEdit>
 
 namespace brimsel::ui {
-TSelectDirForm::TSelectDirForm(platform::FileSystem& fileSystem, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+TSelectDirForm::TSelectDirForm(FolderDialogState& state, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      codec_(state.codec())
 {
     const forms::Form& form = forms::selectDirForm();
     const auto control = [&form](const char* name) -> const forms::Control& { return forms::controlNamed(form, name); };
@@ -32,8 +34,8 @@ TSelectDirForm::TSelectDirForm(platform::FileSystem& fileSystem, QWidget* owner)
     setSizeGripEnabled(false);
 
     SDButtonOK = place(new TButton(QString(), fromTable(control("SDButtonOK").caption), this), control("SDButtonOK"));
-    DriveComboBox = place(new TDriveComboBox(this), control("DriveComboBox"));
-    DirectoryListBox = place(new TDirectoryListBox(fileSystem, this), control("DirectoryListBox"));
+    DriveComboBox = place(new TDriveComboBox(state, this), control("DriveComboBox"));
+    DirectoryListBox = place(new TDirectoryListBox(state, this), control("DirectoryListBox"));
     DirEdit = place(new QLineEdit(this), control("DirEdit"));
     DirEdit->setReadOnly(control("DirEdit").readOnly);
     StaticText1 = place(new QLabel(fromTable(control("StaticText1").caption), this), control("StaticText1"));
@@ -42,7 +44,10 @@ TSelectDirForm::TSelectDirForm(platform::FileSystem& fileSystem, QWidget* owner)
     // the focus only when clicked.
     applyTabOrder(*this, form);
     SDButtonOK->setFocus();
-    new AccessKeys(*this, accessKeyButtons(*this, form));
+    // O alone, with the focus on "&OK", which takes no typed characters, presses it too.
+    auto* const keys = new AccessKeys(*this, accessKeyButtons(*this, form));
+    for (QWidget* const plain : plainKeyWidgets(*this, form))
+        keys->offerPlainKeysOn(*plain);
 
     DriveComboBox->setDirList(DirectoryListBox);
     connect(SDButtonOK, &QAbstractButton::clicked, this, &QDialog::accept);
@@ -68,8 +73,12 @@ void TSelectDirForm::DirectoryListBoxChange()
 
 void TSelectDirForm::FormDestroy()
 {
-    if (MainForm)
-        MainForm->DirEdit->setText(QString::fromStdString(forms::handedBackFolder(DirEdit->text().toStdString())));
+    // The text shown, with the bytes it stands for: a name that is not UTF-8 shows decoded, and
+    // the main window must still find that very folder.
+    if (MainForm) {
+        const std::string folder = forms::handedBackFolder(DirectoryListBox->path());
+        MainForm->setDestination(forms::ShownPath(forms::shownPath(folder, codec_), folder));
+    }
 }
 
 void TSelectDirForm::showEvent(QShowEvent* event)
@@ -90,8 +99,10 @@ void TSelectDirForm::keyPressEvent(QKeyEvent* event)
 
 void TSelectDirForm::closeEvent(QCloseEvent* event)
 {
-    // Only "&OK" closes the dialog; Alt+F4 or a window manager's close asks in vain.
+    // The dialog hands its folder back however it is closed, so a window manager's close (its
+    // close box, Alt+F4) is "&OK".
     event->ignore();
+    SDButtonOK->click();
 }
 
 } // namespace brimsel::ui

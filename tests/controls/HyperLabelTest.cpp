@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -23,8 +24,8 @@ const QString Link = QStringLiteral("mailto:posta@example.org");
 QColor namedColour(const QString& name)
 {
     static const QHash<QString, QColor> colours{
-        {"black", QColor(0, 0, 0)},   {"navy", QColor(0, 0, 128)},     {"blue", QColor(0, 0, 255)},
-        {"red", QColor(255, 0, 0)},   {"green", QColor(0, 128, 0)},    {"purple", QColor(128, 0, 128)},
+        {"black", QColor(0, 0, 0)}, {"navy", QColor(0, 0, 128)},  {"blue", QColor(0, 0, 255)},
+        {"red", QColor(255, 0, 0)}, {"green", QColor(0, 128, 0)}, {"purple", QColor(128, 0, 128)},
     };
     const auto found = colours.find(name);
     if (found == colours.end())
@@ -75,6 +76,7 @@ private slots:
     void pointerPaths();
     void defaultOpenerUsesDesktopServices();
     void releaseStillReachesQLabelHandling();
+    void rightDragFromOneLabelToTheOtherOpensTheSecond();
 
 private:
     using Step = void (HyperLabelTest::*)(const QString& step);
@@ -92,14 +94,15 @@ private:
     std::unique_ptr<THyperLabel::ScopedLinkOpener> opener_;
     std::unique_ptr<QWidget> host_;
     QPointer<THyperLabel> label_;
+    QPointer<QPushButton> other_; // a control that takes the capture on a left press
+    QPointer<THyperLabel> label2_;
     QPoint pointerAt_; // where presses and releases of a pointer path happen
 };
 
 void HyperLabelTest::init()
 {
     opened_.clear();
-    opener_ = std::make_unique<THyperLabel::ScopedLinkOpener>(
-        [this](const QString& url) { opened_ << url; });
+    opener_ = std::make_unique<THyperLabel::ScopedLinkOpener>([this](const QString& url) { opened_ << url; });
     host_ = std::make_unique<QWidget>();
     host_->resize(240, 100);
     label_ = new THyperLabel(host_.get());
@@ -107,6 +110,13 @@ void HyperLabelTest::init()
     label_->move(60, 40);
     label_->adjustSize();
     label_->setUrl(Link);
+    other_ = new QPushButton(QStringLiteral("Altro"), host_.get());
+    other_->setGeometry(150, 10, 60, 20);
+    label2_ = new THyperLabel(host_.get());
+    label2_->setText(QStringLiteral("www.example.org"));
+    label2_->move(5, 60);
+    label2_->adjustSize();
+    label2_->setUrl(QStringLiteral("http://www.example.org"));
 }
 
 void HyperLabelTest::cleanup()
@@ -216,7 +226,7 @@ void HyperLabelTest::applyHandlerStep(const QString& step)
 
 void HyperLabelTest::stateTable_data()
 {
-    QTest::addColumn<QString>("before");   // steps that lead to the state under test
+    QTest::addColumn<QString>("before"); // steps that lead to the state under test
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("stateAfter");
     QTest::addColumn<QString>("colourAfter");
@@ -229,27 +239,87 @@ void HyperLabelTest::stateTable_data()
     const QString insideDown = "enter press";
     const QString outsideDown = "enter press leave";
 
-    QTest::newRow("outside-up enter") << outsideUp << "enter" << "inside-up" << "blue" << "navy" << 0;
-    QTest::newRow("outside-up leave") << outsideUp << "leave" << "outside-up" << "navy" << "navy" << 0;
-    QTest::newRow("outside-up press") << outsideUp << "press" << "outside-down" << "red" << "navy" << 0;
-    QTest::newRow("outside-up release") << outsideUp << "release" << "outside-up" << "navy" << "navy" << 0;
-    QTest::newRow("inside-up enter") << insideUp << "enter" << "inside-up" << "blue" << "blue" << 0;
-    QTest::newRow("inside-up leave") << insideUp << "leave" << "outside-up" << "navy" << "navy" << 0;
-    QTest::newRow("inside-up press") << insideUp << "press" << "inside-down" << "red" << "navy" << 0;
-    QTest::newRow("inside-up release") << insideUp << "release" << "inside-up" << "blue" << "navy" << 1;
-    QTest::newRow("inside-down enter") << insideDown << "enter" << "inside-down" << "red" << "red" << 0;
-    QTest::newRow("inside-down leave") << insideDown << "leave" << "outside-down" << "navy" << "navy" << 0;
-    QTest::newRow("inside-down press") << insideDown << "press" << "inside-down" << "red" << "navy" << 0;
-    QTest::newRow("inside-down release") << insideDown << "release" << "inside-up" << "blue" << "navy" << 1;
-    QTest::newRow("outside-down enter") << outsideDown << "enter" << "inside-down" << "red" << "navy" << 0;
-    QTest::newRow("outside-down leave") << outsideDown << "leave" << "outside-down" << "navy" << "navy" << 0;
-    QTest::newRow("outside-down press") << outsideDown << "press" << "outside-down" << "red" << "navy" << 0;
-    QTest::newRow("outside-down release") << outsideDown << "release" << "outside-up" << "navy" << "navy" << 0;
+    QTest::newRow("outside-up enter") << outsideUp << "enter"
+                                      << "inside-up"
+                                      << "blue"
+                                      << "navy" << 0;
+    QTest::newRow("outside-up leave") << outsideUp << "leave"
+                                      << "outside-up"
+                                      << "navy"
+                                      << "navy" << 0;
+    QTest::newRow("outside-up press") << outsideUp << "press"
+                                      << "outside-down"
+                                      << "red"
+                                      << "navy" << 0;
+    QTest::newRow("outside-up release") << outsideUp << "release"
+                                        << "outside-up"
+                                        << "navy"
+                                        << "navy" << 0;
+    QTest::newRow("inside-up enter") << insideUp << "enter"
+                                     << "inside-up"
+                                     << "blue"
+                                     << "blue" << 0;
+    QTest::newRow("inside-up leave") << insideUp << "leave"
+                                     << "outside-up"
+                                     << "navy"
+                                     << "navy" << 0;
+    QTest::newRow("inside-up press") << insideUp << "press"
+                                     << "inside-down"
+                                     << "red"
+                                     << "navy" << 0;
+    QTest::newRow("inside-up release") << insideUp << "release"
+                                       << "inside-up"
+                                       << "blue"
+                                       << "navy" << 1;
+    QTest::newRow("inside-down enter") << insideDown << "enter"
+                                       << "inside-down"
+                                       << "red"
+                                       << "red" << 0;
+    QTest::newRow("inside-down leave") << insideDown << "leave"
+                                       << "outside-down"
+                                       << "navy"
+                                       << "navy" << 0;
+    QTest::newRow("inside-down press") << insideDown << "press"
+                                       << "inside-down"
+                                       << "red"
+                                       << "navy" << 0;
+    QTest::newRow("inside-down release") << insideDown << "release"
+                                         << "inside-up"
+                                         << "blue"
+                                         << "navy" << 1;
+    QTest::newRow("outside-down enter") << outsideDown << "enter"
+                                        << "inside-down"
+                                        << "red"
+                                        << "navy" << 0;
+    QTest::newRow("outside-down leave") << outsideDown << "leave"
+                                        << "outside-down"
+                                        << "navy"
+                                        << "navy" << 0;
+    QTest::newRow("outside-down press") << outsideDown << "press"
+                                        << "outside-down"
+                                        << "red"
+                                        << "navy" << 0;
+    QTest::newRow("outside-down release") << outsideDown << "release"
+                                          << "outside-up"
+                                          << "navy"
+                                          << "navy" << 0;
 
     // A new label has never saved a colour: what it puts back is black.
-    QTest::newRow("new label leave") << "" << "leave" << "outside-up" << "black" << "black" << 0;
-    QTest::newRow("new label release") << "" << "release" << "outside-up" << "black" << "black" << 0;
-    QTest::newRow("new label enter") << "" << "enter" << "inside-up" << "blue" << "navy" << 0;
+    QTest::newRow("new label leave") << ""
+                                     << "leave"
+                                     << "outside-up"
+                                     << "black"
+                                     << "black" << 0;
+    QTest::newRow("new label release") << ""
+                                       << "release"
+                                       << "outside-up"
+                                       << "black"
+                                       << "black" << 0;
+    QTest::newRow("new label enter") << ""
+                                     << "enter"
+                                     << "inside-up"
+                                     << "blue"
+                                     << "navy" << 0;
 }
 
 void HyperLabelTest::stateTable()
@@ -281,24 +351,28 @@ void HyperLabelTest::handlerSequences_data()
     QTest::addColumn<QString>("colours"); // shown after each step
     QTest::addColumn<int>("opened");
 
-    QTest::newRow("click") << Link << "enter press release leave" << "blue red blue navy" << 1;
-    QTest::newRow("drag off, release outside")
-        << Link << "enter press leave release" << "blue red navy navy" << 0;
-    QTest::newRow("drag off and back, release over it")
-        << Link << "enter press leave enter release leave" << "blue red navy red blue navy" << 1;
-    QTest::newRow("right button") << Link << "enter pressR releaseR leave" << "blue red blue navy" << 1;
-    QTest::newRow("middle button") << Link << "enter pressM releaseM leave" << "blue red blue navy" << 1;
-    QTest::newRow("double-click opens twice")
-        << Link << "enter press release press release leave" << "blue red blue red blue navy" << 2;
-    QTest::newRow("leave without entry rests in black")
-        << Link << "leave enter leave" << "black blue black" << 0;
-    QTest::newRow("press before entry rests in the pressed colour")
-        << Link << "press enter release leave enter leave" << "red red blue red blue red" << 1;
-    QTest::newRow("hover colour set while inside")
-        << Link << "enter set-hyper=green leave enter press release" << "blue blue navy green red green" << 1;
-    QTest::newRow("pressed colour set while pressed")
-        << Link << "enter press set-pressed=purple leave enter release" << "blue red red navy purple blue" << 1;
-    QTest::newRow("empty URL") << QString() << "enter press release leave" << "blue red blue navy" << 0;
+    QTest::newRow("click") << Link << "enter press release leave"
+                           << "blue red blue navy" << 1;
+    QTest::newRow("drag off, release outside") << Link << "enter press leave release"
+                                               << "blue red navy navy" << 0;
+    QTest::newRow("drag off and back, release over it") << Link << "enter press leave enter release leave"
+                                                        << "blue red navy red blue navy" << 1;
+    QTest::newRow("right button") << Link << "enter pressR releaseR leave"
+                                  << "blue red blue navy" << 1;
+    QTest::newRow("middle button") << Link << "enter pressM releaseM leave"
+                                   << "blue red blue navy" << 1;
+    QTest::newRow("double-click opens twice") << Link << "enter press release press release leave"
+                                              << "blue red blue red blue navy" << 2;
+    QTest::newRow("leave without entry rests in black") << Link << "leave enter leave"
+                                                        << "black blue black" << 0;
+    QTest::newRow("press before entry rests in the pressed colour") << Link << "press enter release leave enter leave"
+                                                                    << "red red blue red blue red" << 1;
+    QTest::newRow("hover colour set while inside") << Link << "enter set-hyper=green leave enter press release"
+                                                   << "blue blue navy green red green" << 1;
+    QTest::newRow("pressed colour set while pressed") << Link << "enter press set-pressed=purple leave enter release"
+                                                      << "blue red red navy purple blue" << 1;
+    QTest::newRow("empty URL") << QString() << "enter press release leave"
+                               << "blue red blue navy" << 0;
 }
 
 void HyperLabelTest::handlerSequences()
@@ -318,10 +392,12 @@ void HyperLabelTest::handlerSequences()
 void HyperLabelTest::applyPointerStep(const QString& step)
 {
     QWindow* window = host_->windowHandle();
-    const QHash<QChar, Qt::MouseButton> buttons{
-        {'L', Qt::LeftButton}, {'R', Qt::RightButton}, {'M', Qt::MiddleButton}};
+    const QHash<QChar, Qt::MouseButton> buttons{{'L', Qt::LeftButton}, {'R', Qt::RightButton}, {'M', Qt::MiddleButton}};
     if (step == "in") {
         pointerAt_ = inside();
+        QTest::mouseMove(window, pointerAt_);
+    } else if (step == "other" || step == "in2") {
+        pointerAt_ = (step == "other" ? static_cast<QWidget*>(other_) : label2_)->geometry().center();
         QTest::mouseMove(window, pointerAt_);
     } else if (step == "out") {
         pointerAt_ = outside();
@@ -349,25 +425,41 @@ void HyperLabelTest::pointerPaths_data()
     QTest::addColumn<QString>("colours"); // shown after each step
     QTest::addColumn<int>("opened");
 
-    QTest::newRow("click") << "in pressL releaseL out" << "blue red blue navy" << 1;
-    QTest::newRow("left drag off, released outside")
-        << "in pressL out releaseL in out" << "blue red navy navy blue navy" << 0;
-    QTest::newRow("left drag off and back")
-        << "in pressL out in releaseL out" << "blue red navy red blue navy" << 1;
-    QTest::newRow("right click") << "in pressR releaseR out" << "blue red blue navy" << 1;
-    QTest::newRow("middle click") << "in pressM releaseM out" << "blue red blue navy" << 1;
+    QTest::newRow("click") << "in pressL releaseL out"
+                           << "blue red blue navy" << 1;
+    QTest::newRow("left drag off, released outside") << "in pressL out releaseL in out"
+                                                     << "blue red navy navy blue navy" << 0;
+    QTest::newRow("left drag off and back") << "in pressL out in releaseL out"
+                                            << "blue red navy red blue navy" << 1;
+    QTest::newRow("right click") << "in pressR releaseR out"
+                                 << "blue red blue navy" << 1;
+    QTest::newRow("middle click") << "in pressM releaseM out"
+                                  << "blue red blue navy" << 1;
     // The release away from the label never reaches it, so the label stays pressed until a
     // release over it.
-    QTest::newRow("right press released away stays pressed")
-        << "in pressR out releaseR in out in pressL releaseL"
-        << "blue red navy navy red navy red red blue" << 1;
-    QTest::newRow("middle press released away stays pressed")
-        << "in pressM out releaseM in" << "blue red navy navy red" << 0;
-    QTest::newRow("double-click") << "in dclickL out" << "blue blue navy" << 2;
+    QTest::newRow("right press released away stays pressed") << "in pressR out releaseR in out in pressL releaseL"
+                                                             << "blue red navy navy red navy red red blue" << 1;
+    QTest::newRow("middle press released away stays pressed") << "in pressM out releaseM in"
+                                                              << "blue red navy navy red" << 0;
+    QTest::newRow("double-click") << "in dclickL out"
+                                  << "blue blue navy" << 2;
     // Without an entry from Qt, the press comes first and the entry after it saves the pressed
     // colour, which is then where the label rests.
-    QTest::newRow("label slides under a still pointer")
-        << "slide pressL releaseL out in out" << "navy red blue red blue red" << 1;
+    // A left press on another control holds the pointer: the label gets no entry while it lasts
+    // nor after the release, and a leave without entry shows black, its saved colour.
+    QTest::newRow("left press elsewhere released over the label") << "other pressL in releaseL out"
+                                                                  << "navy navy navy navy black" << 0;
+    // Never hovered: a click without a move opens nothing.
+    QTest::newRow("left press elsewhere, then a click without a move") << "other pressL in releaseL pressL releaseL"
+                                                                       << "navy navy navy navy red black" << 0;
+    // Right and middle presses take no capture: the label is entered while they are held, and
+    // the release over it opens the link.
+    QTest::newRow("right press elsewhere released over the label") << "other pressR in releaseR out"
+                                                                   << "navy navy blue blue navy" << 1;
+    QTest::newRow("right drag from the other label") << "in2 pressR in releaseR"
+                                                     << "navy navy blue blue" << 1;
+    QTest::newRow("label slides under a still pointer") << "slide pressL releaseL out in out"
+                                                        << "navy red blue red blue red" << 1;
 }
 
 void HyperLabelTest::pointerPaths()
@@ -428,6 +520,25 @@ void HyperLabelTest::releaseStillReachesQLabelHandling()
 
     QCOMPARE(opened_.size(), 1);
     QCOMPARE(watcher.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+}
+
+void HyperLabelTest::rightDragFromOneLabelToTheOtherOpensTheSecond()
+{
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    QWindow* window = host_->windowHandle();
+    const QPoint first = label_->geometry().center();
+    const QPoint second = label2_->geometry().center();
+    QTest::mouseMove(window, outside());
+    QTest::mouseMove(window, first);
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, first);
+    QCOMPARE(label_->fontColour(), namedColour("red"));
+    QTest::mouseMove(window, second);
+    QCOMPARE(label_->fontColour(), namedColour("navy"));
+    QCOMPARE(label2_->fontColour(), namedColour("blue"));
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, second);
+    QCOMPARE(label2_->fontColour(), namedColour("blue"));
+    QCOMPARE(opened_, QStringList{QStringLiteral("http://www.example.org")});
 }
 
 QTEST_MAIN(HyperLabelTest)

@@ -135,6 +135,17 @@ TEST(NearestFolderTest, StopsAtTheRootEvenWhenTheRootIsGone)
     EXPECT_EQ(nearestFolder(fs, "e:\\Musica\\Rock", PathStyle::Windows), "e:\\");
 }
 
+TEST(NearestFolderTest, OnAVolumeStopsAtTheVolumesRoot)
+{
+    platform::FakeFileSystem fs;
+    fs.addFolder("/media");
+    fs.addFolder("/media/usb");
+    fs.addFolder("/media/usb/Musica");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/usb/Musica/Via", "/media/usb", PathStyle::Posix), "/media/usb/Musica");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd/Musica", "/media/cd", PathStyle::Posix), "/media/cd");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd", "/media/cd", PathStyle::Posix), "/media/cd");
+}
+
 TEST(LastFoldersTest, TheLastShownIsTheLatestFolderOnAnyVolumeAndNeverEmpty)
 {
     LastFolders last;

@@ -1,6 +1,7 @@
 // The folder dialog: its shape, how it closes, what it lists, what it hands back to the main
 // window, and how it behaves when a move fails. Every case moves the process's current
 // directory through real folders in a temporary folder.
+#include "ui/SelectDirForm.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "TempDir.h"
@@ -9,9 +10,9 @@
 #include "platform/NativeFileSystem.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
+#include "ui/FolderDialogState.h"
 #include "ui/MainForm.h"
 #include "ui/PushButton.h"
-#include "ui/SelectDirForm.h"
 #include "ui/SpeedButton.h"
 #include "ui/StandardErrorReport.h"
 
@@ -24,12 +25,12 @@
 #include <filesystem>
 #include <memory>
 
+using brimsel::platform::Volume;
+using brimsel::platform::VolumeKind;
 using brimsel::test::ModalAnswerer;
 using brimsel::test::TempDir;
 using brimsel::ui::TDirectoryListBox;
 using brimsel::ui::TSelectDirForm;
-using brimsel::platform::Volume;
-using brimsel::platform::VolumeKind;
 
 namespace {
 
@@ -97,13 +98,18 @@ private slots:
     void selectorFollowsTheListToAnotherVolume();
     void nextDialogOpensWhereTheLastClosed();
     void aFolderThatMayNotBeEnteredIsReported();
+    void aVanishedFolderOpensAtTheNearestOneAbove();
+    void aDriveWhoseLastFolderVanishedGoesToTheNearestAbove();
+    void aLatin1FolderIsShownOpenedAndHandedBack();
+    void startingInALatin1FolderHandsBackAPathTheCommandTakes();
+    void aLongNameShowsWholeInATooltip();
 
 private:
     QString path(const char* relative) const { return QString::fromStdString(*dir_ / relative); }
     QString currentDirectory() const { return QString::fromStdString(fileSystem_.currentDirectory()); }
     void changeDirectory(const QString& path) { QVERIFY(!fileSystem_.changeDirectory(path.toStdString())); }
-    std::unique_ptr<TSelectDirForm> showDialog(brimsel::platform::FileSystem& fileSystem);
-    std::unique_ptr<TSelectDirForm> showDialog() { return showDialog(fileSystem_); }
+    std::unique_ptr<TSelectDirForm> showDialog(brimsel::ui::FolderDialogState& state);
+    std::unique_ptr<TSelectDirForm> showDialog() { return showDialog(main_->folderDialogs()); }
     void useVolumes(std::vector<Volume> volumes);
 
     brimsel::platform::NativeFileSystem fileSystem_;
@@ -133,15 +139,14 @@ void SelectDirFormTest::init()
 void SelectDirFormTest::cleanup()
 {
     brimsel::test::closeLeftoverModals();
-    brimsel::ui::TDriveComboBox::setVolumeSource({});
     main_.reset();
     changeDirectory(startDirectory_);
     dir_.reset();
 }
 
-std::unique_ptr<TSelectDirForm> SelectDirFormTest::showDialog(brimsel::platform::FileSystem& fileSystem)
+std::unique_ptr<TSelectDirForm> SelectDirFormTest::showDialog(brimsel::ui::FolderDialogState& state)
 {
-    auto dialog = std::make_unique<TSelectDirForm>(fileSystem, main_.get());
+    auto dialog = std::make_unique<TSelectDirForm>(state, main_.get());
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get()))
         qWarning("the dialog did not become active");
@@ -150,7 +155,7 @@ std::unique_ptr<TSelectDirForm> SelectDirFormTest::showDialog(brimsel::platform:
 
 void SelectDirFormTest::useVolumes(std::vector<Volume> volumes)
 {
-    brimsel::ui::TDriveComboBox::setVolumeSource([volumes] { return volumes; });
+    main_->folderDialogs().setVolumeSource([volumes] { return volumes; });
 }
 
 void SelectDirFormTest::hasNoCaptionNoButtonsAndFixedControls()
@@ -193,7 +198,10 @@ void SelectDirFormTest::closesOnlyThroughOk_data()
 
     QTest::newRow("Esc") << "Esc" << false;
     QTest::newRow("Esc in the folder list") << "Esc in list" << false;
-    QTest::newRow("close request") << "close" << false;
+    // The dialog hands its folder back however it closes: a window manager's close is "&OK".
+    QTest::newRow("close request") << "close" << true;
+    QTest::newRow("O alone on OK") << "O" << true;
+    QTest::newRow("O alone in the folder list") << "O in list" << false;
     QTest::newRow("Enter on OK") << "Enter" << true;
     QTest::newRow("Space on OK") << "Space" << true;
     QTest::newRow("Alt+O") << "Alt+O" << true;
@@ -221,6 +229,8 @@ void SelectDirFormTest::closesOnlyThroughOk()
         QTest::keyClick(ok, Qt::Key_Space);
     else if (action.startsWith(QLatin1String("Alt+O")))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    else if (action.startsWith(QLatin1String("O")))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
     else
         QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(dialog->isVisible(), !closes);
@@ -247,12 +257,24 @@ void SelectDirFormTest::handsBackTheFolderShown_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("handedBack"); // relative to the temporary folder, or absolute
 
-    QTest::newRow("closed at once") << "none" << "" << "Musica";
-    QTest::newRow("subfolder by double-click") << "double-click" << "Alpha" << "Musica/Alpha";
-    QTest::newRow("subfolder by Enter") << "Enter" << "Gamma" << "Musica/Gamma";
-    QTest::newRow("single click only highlights") << "click" << "beta" << "Musica";
-    QTest::newRow("up the chain") << "double-click" << "<parent>" << "";
-    QTest::newRow("the root stays /") << "double-click" << "/" << "/";
+    QTest::newRow("closed at once") << "none"
+                                    << ""
+                                    << "Musica";
+    QTest::newRow("subfolder by double-click") << "double-click"
+                                               << "Alpha"
+                                               << "Musica/Alpha";
+    QTest::newRow("subfolder by Enter") << "Enter"
+                                        << "Gamma"
+                                        << "Musica/Gamma";
+    QTest::newRow("single click only highlights") << "click"
+                                                  << "beta"
+                                                  << "Musica";
+    QTest::newRow("up the chain") << "double-click"
+                                  << "<parent>"
+                                  << "";
+    QTest::newRow("the root stays /") << "double-click"
+                                      << "/"
+                                      << "/";
 }
 
 void SelectDirFormTest::handsBackTheFolderShown()
@@ -276,8 +298,8 @@ void SelectDirFormTest::handsBackTheFolderShown()
         QCOMPARE(list.currentItem()->text(), item);
     }
     const QString expected = handedBack.startsWith(QLatin1Char('/'))
-                                 ? handedBack
-                                 : QString::fromStdString(dir_->path()) + (handedBack.isEmpty() ? "" : "/") + handedBack;
+        ? handedBack
+        : QString::fromStdString(dir_->path()) + (handedBack.isEmpty() ? "" : "/") + handedBack;
     QCOMPARE(dialog->DirEdit->text(), expected);
     QCOMPARE(currentDirectory(), expected);
 
@@ -397,7 +419,8 @@ void SelectDirFormTest::selectorFollowsTheListToAnotherVolume()
     doubleClick(*dialog->DirectoryListBox, QStringLiteral("Montato"));
     QCOMPARE(dialog->DriveComboBox->currentIndex(), 1);
     QCOMPARE(dialog->DriveComboBox->currentText(), path("Montato"));
-    doubleClick(*dialog->DirectoryListBox, QString::fromStdString(std::filesystem::path(dir_->path()).filename().string()));
+    doubleClick(*dialog->DirectoryListBox,
+                QString::fromStdString(std::filesystem::path(dir_->path()).filename().string()));
     QCOMPARE(dialog->DriveComboBox->currentIndex(), 0);
 }
 
@@ -439,8 +462,9 @@ void SelectDirFormTest::aFolderThatMayNotBeEnteredIsReported()
     fake.addFolder("/Musica/Chiusa");
     fake.makeUnlistable("/Musica/Chiusa", brimsel::platform::FakeFileSystem::AccessDenied);
     QVERIFY(!fake.changeDirectory("/Musica"));
-    useVolumes({{"/", "", VolumeKind::Fixed}});
-    auto dialog = showDialog(fake);
+    fake.setVolumes({{"/", "", VolumeKind::Fixed}});
+    brimsel::ui::FolderDialogState state(fake, codec_);
+    auto dialog = showDialog(state);
     QCOMPARE(itemTexts(*dialog->DirectoryListBox), (QStringList{"/", "Musica", "Chiusa"}));
 
     ModalAnswerer answerer({"OK"});
@@ -451,6 +475,107 @@ void SelectDirFormTest::aFolderThatMayNotBeEnteredIsReported()
     QCOMPARE(fake.currentDirectory(), "/Musica");
     dialog.reset();
     QCOMPARE(main_->DirEdit->text(), QStringLiteral("/Musica"));
+}
+
+void SelectDirFormTest::aVanishedFolderOpensAtTheNearestOneAbove()
+{
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    ModalAnswerer answerer({ModalAnswerer::Action([](QWidget& modal) {
+                                auto& dialog = dynamic_cast<TSelectDirForm&>(modal);
+                                doubleClick(*dialog.DirectoryListBox, QStringLiteral("Alpha"));
+                                doubleClick(*dialog.DirectoryListBox, QStringLiteral("Interno"));
+                                dialog.SDButtonOK->click();
+                            }),
+                            ModalAnswerer::Action([this](QWidget& modal) {
+                                auto& dialog = dynamic_cast<TSelectDirForm&>(modal);
+                                QCOMPARE(dialog.DirEdit->text(), path("Musica/Alpha"));
+                                QCOMPARE(itemTexts(*dialog.DirectoryListBox), chainTo(path("Musica/Alpha")));
+                                // The root is still there to be chosen.
+                                doubleClick(*dialog.DirectoryListBox, QStringLiteral("/"));
+                                QCOMPARE(dialog.DirEdit->text(), QStringLiteral("/"));
+                                dialog.SDButtonOK->click();
+                            })});
+    QTest::mouseClick(main_->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(main_->DirEdit->text(), path("Musica/Alpha/Interno"));
+    // The folder the process stands in goes, with the one it was in.
+    std::filesystem::remove(*dir_ / "Musica/Alpha/Interno");
+    QCOMPARE(currentDirectory(), QString());
+
+    QTest::mouseClick(main_->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(answerer.unexpected(), 0);
+    QCOMPARE(main_->DirEdit->text(), QStringLiteral("/"));
+    QCOMPARE(currentDirectory(), QStringLiteral("/"));
+}
+
+void SelectDirFormTest::aDriveWhoseLastFolderVanishedGoesToTheNearestAbove()
+{
+    dir_->mkdir("UnoVol/Sotto/Giu");
+    dir_->mkdir("DueVol");
+    useVolumes(
+        {{path("UnoVol").toStdString(), "", VolumeKind::Fixed}, {path("DueVol").toStdString(), "", VolumeKind::Fixed}});
+    changeDirectory(path("UnoVol/Sotto/Giu"));
+    const auto dialog = showDialog();
+    dialog->DriveComboBox->setCurrentIndex(1);
+    QCOMPARE(dialog->DirEdit->text(), path("DueVol"));
+    std::filesystem::remove(*dir_ / "UnoVol/Sotto/Giu");
+    ModalAnswerer answerer({"OK"});
+    dialog->DriveComboBox->setCurrentIndex(0);
+    QCOMPARE(answerer.seen().size(), std::size_t{0});
+    QCOMPARE(dialog->DirEdit->text(), path("UnoVol/Sotto"));
+    QCOMPARE(currentDirectory(), path("UnoVol/Sotto"));
+}
+
+void SelectDirFormTest::aLatin1FolderIsShownOpenedAndHandedBack()
+{
+    dir_->mkdir("Musica/Caf\xE9/CD1");
+    const QString shown = path("Musica") + QStringLiteral("/Caf\u00E9");
+    auto dialog = showDialog();
+    TDirectoryListBox& list = *dialog->DirectoryListBox;
+    QVERIFY(itemTexts(list).contains(QStringLiteral("Caf\u00E9")));
+    ModalAnswerer answerer({"OK"});
+    doubleClick(list, QStringLiteral("Caf\u00E9"));
+    QCOMPARE(answerer.seen().size(), std::size_t{0});
+    QCOMPARE(dialog->DirEdit->text(), shown);
+    QCOMPARE(fileSystem_.currentDirectory(), *dir_ / "Musica/Caf\xE9");
+    dialog.reset();
+    QCOMPARE(main_->DirEdit->text(), shown);
+    QCOMPARE(main_->buildRequest().destination, *dir_ / "Musica/Caf\xE9");
+    // Typed on by hand below the folder handed back, and typed whole.
+    main_->DirEdit->setText(shown + QStringLiteral("/CD1"));
+    QCOMPARE(main_->buildRequest().destination, *dir_ / "Musica/Caf\xE9/CD1");
+    // A window that was handed nothing finds the folder the typed text shows.
+    brimsel::ui::TMainForm typedBy(fileSystem_, codec_);
+    typedBy.DirEdit->setText(shown);
+    QCOMPARE(typedBy.buildRequest().destination, *dir_ / "Musica/Caf\xE9");
+}
+
+void SelectDirFormTest::startingInALatin1FolderHandsBackAPathTheCommandTakes()
+{
+    dir_->mkdir("Musica/Caf\xE9/Album");
+    QVERIFY(!fileSystem_.changeDirectory(*dir_ / "Musica/Caf\xE9"));
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    ModalAnswerer answerer(
+        {ModalAnswerer::Action([](QWidget& modal) { dynamic_cast<TSelectDirForm&>(modal).SDButtonOK->click(); }),
+         "OK"});
+    QTest::mouseClick(main_->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(main_->DirEdit->text(), path("Musica") + QStringLiteral("/Caf\u00E9"));
+    QTest::mouseClick(main_->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(answerer.seen()[1].text, QStringLiteral("Creazione del file ALBUMS.INF effettuata con successo."));
+    QVERIFY(std::filesystem::exists(*dir_ / "Musica/Caf\xE9/ALBUMS.INF"));
+}
+
+void SelectDirFormTest::aLongNameShowsWholeInATooltip()
+{
+    const QString longName = QStringLiteral("Una raccolta dal nome molto lungo che non entra nella lista");
+    dir_->mkdir("Musica/" + longName.toStdString());
+    const auto dialog = showDialog();
+    QListWidgetItem* item = itemNamed(*dialog->DirectoryListBox, longName);
+    QVERIFY(item);
+    QCOMPARE(item->toolTip(), longName);
 }
 
 QTEST_MAIN(SelectDirFormTest)
