@@ -65,6 +65,14 @@ export DISPLAY="$display"
 mkdir -p "$WINEPREFIX"
 "$wineserver" -p
 "$wine" wineboot --init >/dev/null 2>&1
+# A scratch drive M: for the checks of a drive's root. The prefix's services list the drives
+# when they start, so they are started again (with the display still set) to see it.
+mkdir -p "$scratch/drive-m/Archivio"
+ln -s "$scratch/drive-m" "$WINEPREFIX/dosdevices/m:"
+"$wineserver" -k
+"$wineserver" -w
+"$wineserver" -p
+export BRIMSEL_TEST_DRIVE=M:
 
 driven="$scratch/Guidata/Musica"
 mkdir -p "$driven/Verdi - Aida"/{CD1,CD2} "$driven/Mina - Studio Uno"/{CD1,CD2} "$driven/Paolo Conte/CD1"

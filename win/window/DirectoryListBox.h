@@ -1,0 +1,35 @@
+#pragma once
+
+// The folder dialog's folder list on a system LISTBOX, owner-drawn: each line its folder's
+// picture and name, one step further in for each folder below the root.
+#include "forms/FolderDialog.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace brimsel::win {
+
+class DirectoryListBox {
+public:
+    /// The LISTBOX styles the list is created with.
+    static constexpr DWORD Style = LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
+
+    void attach(HWND list) { list_ = list; }
+    HWND handle() const { return list_; }
+
+    /// Shows `items`, highlighting line `shown`.
+    void show(const std::vector<forms::FolderItem>& items, int shown);
+    /// The highlighted line; -1 for none.
+    int highlighted() const;
+    void setItemHeight(int height);
+
+    /// Paints one line for WM_DRAWITEM in `font`, at `dpi`.
+    void draw(const DRAWITEMSTRUCT& item, HFONT font, unsigned dpi) const;
+
+private:
+    HWND list_ = nullptr;
+    std::vector<forms::FolderItem> items_;
+};
+
+} // namespace brimsel::win

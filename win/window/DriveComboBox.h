@@ -1,0 +1,48 @@
+#pragma once
+
+// The folder dialog's drive selector on a system COMBOBOX, owner-drawn: each drive its kind's
+// icon, the system's own, and its caption ("c: [SISTEMA]", "n: \\server\share").
+#include "platform/Volumes.h"
+
+#include <windows.h>
+
+#include <array>
+#include <vector>
+
+namespace brimsel::win {
+
+class DriveComboBox {
+public:
+    /// The COMBOBOX styles the selector is created with.
+    static constexpr DWORD Style = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
+
+    /// Takes the system's icons for the drive kinds.
+    DriveComboBox();
+    ~DriveComboBox();
+    DriveComboBox(const DriveComboBox&) = delete;
+    DriveComboBox& operator=(const DriveComboBox&) = delete;
+
+    void attach(HWND combo) { combo_ = combo; }
+    HWND handle() const { return combo_; }
+
+    /// Lists `volumes`, none selected.
+    void show(const std::vector<platform::Volume>& volumes);
+    /// Shows volume `index` as chosen; -1 for none.
+    void select(int index);
+    /// The volume shown as chosen; -1 for none.
+    int selected() const;
+    /// Makes the closed selector `height` pixels tall and each line of its list `itemHeight`.
+    void fitHeights(int height, int itemHeight);
+
+    /// Paints one line, or the closed selector's field, for WM_DRAWITEM in `font`, at `dpi`.
+    void draw(const DRAWITEMSTRUCT& item, HFONT font, unsigned dpi) const;
+
+private:
+    static constexpr std::size_t KindCount = 5;
+
+    HWND combo_ = nullptr;
+    std::vector<platform::Volume> volumes_;
+    std::array<HICON, KindCount> icons_{};
+};
+
+} // namespace brimsel::win

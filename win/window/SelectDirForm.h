@@ -1,0 +1,83 @@
+#pragma once
+
+// The destination folder dialog, built from the folder dialog's table: the folder shown, the
+// folder list and the drive selector, and "&OK". It moves the process's current directory as
+// the list moves, and when it is destroyed it writes the folder it shows into the main
+// window's destination field.
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "GdiObject.h"
+#include "Window.h"
+#include "forms/FolderNavigation.h"
+#include "forms/FormControl.h"
+
+#include <string_view>
+#include <vector>
+
+namespace brimsel::platform {
+class FileSystem;
+}
+
+namespace brimsel::win {
+
+class SelectDirForm final : public Window {
+public:
+    /// Makes the dialog hidden, owned by `owner`, at the folder a new dialog opens at. It reads
+    /// no drive and no folder listing until it is first shown. `handBackTo` is the field that
+    /// its destruction writes the folder into. Throws std::runtime_error when the system
+    /// refuses a window.
+    SelectDirForm(platform::FileSystem& fileSystem, forms::LastFolders& lastFolders, HWND owner, HWND handBackTo);
+    /// Destroys the dialog, which writes its folder into the field.
+    ~SelectDirForm() override;
+
+    /// Shows the dialog centred on the screen, with its owner disabled, and returns when
+    /// "&OK" closes it; the dialog is hidden again, not destroyed.
+    void showModal();
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool onCommand(int id, int code, HWND control) override;
+    bool onDrawItem(const DRAWITEMSTRUCT& item) override;
+    void onDpiChanged(unsigned dpi, const RECT& suggested) override;
+    void onClose() override;
+    void onDestroy() override;
+
+private:
+    void createControls();
+    void makeFonts();
+    void layOut();
+    void centreOnScreen();
+    void load();
+    void runModalLoop();
+
+    HWND control(std::string_view name) const;
+    int indexOf(HWND window) const;
+    HFONT fontOf(std::size_t index) const;
+    bool handleAccessKey(const MSG& message);
+
+    /// Shows the outcome of a move: the list and the selector as the navigation holds them,
+    /// the handler that follows a change, or the standard error report for a failure.
+    void afterMove(const forms::FolderNavigation::Move& move);
+    void openHighlighted();
+    void driveChosen();
+
+    void FormCreate();
+    void DirectoryListBoxChange();
+    void FormDestroy();
+    void SDButtonOKClick();
+
+    const forms::Form& form_;
+    forms::FolderNavigation navigation_;
+    HWND owner_;
+    HWND handBackTo_;
+    std::vector<HWND> controls_; ///< one per row of the form, in its order
+    DirectoryListBox list_;
+    DriveComboBox drives_;
+    unsigned dpi_ = 96;
+    Font font_;
+    Font boldFont_;
+    HWND lastFocus_ = nullptr;
+    bool closing_ = false;
+};
+
+} // namespace brimsel::win
