@@ -1,0 +1,221 @@
+#include "Checks.h"
+
+#include "forms/Colour.h"
+#include "forms/FormTables.h"
+
+#include <string>
+
+namespace driver {
+namespace {
+
+using brimsel::forms::Colour;
+
+// What the label shows, as the window publishes it on the label (see win/window/HyperLabel.h).
+constexpr const wchar_t* LinkColourProperty = L"BrimselHyperLabelColour";
+constexpr unsigned LinkColourTag = 0x1000000;
+
+std::string colourName(Colour colour)
+{
+    if (colour == brimsel::forms::clNavy)
+        return "navy";
+    if (colour == brimsel::forms::clBlue)
+        return "blue";
+    if (colour == brimsel::forms::clRed)
+        return "red";
+    return "#" + std::to_string(colour);
+}
+
+// The colour a link's text is drawn in; none (all ones) when the label does not say.
+Colour linkColour(HWND label)
+{
+    const auto value = reinterpret_cast<UINT_PTR>(GetPropW(label, LinkColourProperty));
+    if (!(value & LinkColourTag))
+        return 0xFFFFFFFF;
+    return static_cast<Colour>(value & ~static_cast<UINT_PTR>(LinkColourTag));
+}
+
+HWND aboutControl(HWND about, std::string_view name)
+{
+    const brimsel::forms::Form& form = brimsel::forms::aboutForm();
+    const brimsel::forms::Control& row = brimsel::forms::controlNamed(form, name);
+    HWND parent = about;
+    if (!row.parent.empty())
+        parent = controlNamed(about, form, row.parent);
+    return GetDlgItem(parent, FirstControlId + static_cast<int>(&row - form.controls.data()));
+}
+
+} // namespace
+
+// Every control of the About form where its table puts it at `dpi`: the fixed ones exactly, the
+// auto-sized labels by the edge they keep and their top.
+void checkAboutControls(Report& report, HWND about, unsigned dpi)
+{
+    const brimsel::forms::Form& form = brimsel::forms::aboutForm();
+    for (const brimsel::forms::Control& row : form.controls) {
+        const std::string name(row.name);
+        const HWND control = aboutControl(about, row.name);
+        if (!report.check(control != nullptr, name + " is a control of the About dialog"))
+            continue;
+        const RECT place = placeIn(GetParent(control), control);
+        const RECT expected{scaled(row.bounds.left, dpi), scaled(row.bounds.top, dpi), scaled(row.bounds.right(), dpi),
+                            scaled(row.bounds.bottom(), dpi)};
+        bool placed = false;
+        if (!row.autoSize)
+            placed = EqualRect(&place, &expected) != FALSE;
+        else if (row.alignment == brimsel::forms::Alignment::Right)
+            placed = place.right == expected.right && place.top == expected.top && place.left < place.right;
+        else
+            placed = place.left == expected.left && place.top == expected.top && place.left < place.right;
+        report.check(placed, name + " lies at " + describe(place) + " (laid out for " + describe(expected) + ")");
+        if (row.kind != brimsel::forms::ControlKind::Panel && row.kind != brimsel::forms::ControlKind::Bevel)
+            report.check(windowTextUtf8(control) == row.caption, name + " shows \"" + windowTextUtf8(control) + "\"");
+    }
+}
+
+namespace {
+
+HWND findAbout(const Program& program)
+{
+    return findWindowOf(program, L"Informazioni", L"#32770");
+}
+
+// Checks one showing of the dialog, then closes it with "&Ok".
+void checkOneShowing(Report& report, const Program& program, HWND main, const char* how)
+{
+    const HWND about = findAbout(program);
+    if (!report.check(about != nullptr, std::string(how) + " opens the dialog \"Informazioni\""))
+        return;
+    report.check(GetWindow(about, GW_OWNER) == main, "the dialog is owned by the main window");
+    report.check(!IsWindowEnabled(main), "the main window takes no input while it is open");
+    const unsigned dpi = dpiOf(about);
+    RECT client{};
+    GetClientRect(about, &client);
+    report.check(client.right == scaled(344, dpi) && client.bottom == scaled(170, dpi),
+                 "its client area is " + describe(client));
+    checkAboutControls(report, about, dpi);
+    for (const char* link : {"HyperLabel1", "HyperLabel2"}) {
+        const Colour colour = linkColour(aboutControl(about, link));
+        report.check(colour == brimsel::forms::clNavy,
+                     std::string(link) + " rests in " + colourName(colour) + " (expected navy)");
+    }
+    const HWND ok = aboutControl(about, "ButtonOk");
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    report.check(pollUntil([&] { return !IsWindow(about); }, StepLimitMs), "\"&Ok\" closes and destroys it");
+    report.check(pollUntil([&] { return IsWindowEnabled(main) != FALSE; }, StepLimitMs),
+                 "the main window takes input again");
+}
+
+// A left press on the mail link, moved off it and released away: red, then the navy saved at
+// the entry, and nothing opened (the dialog stays the only window of the program).
+void checkPressDraggedAway(Report& report, const Program& program)
+{
+    const HWND about = findAbout(program);
+    const HWND link = about ? aboutControl(about, "HyperLabel1") : nullptr;
+    if (!report.check(link != nullptr, "the About dialog is open again"))
+        return;
+    RECT place{};
+    GetWindowRect(link, &place);
+    SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    {
+        const bool shown = pollUntil([&] { return linkColour(link) == brimsel::forms::clBlue; }, StepLimitMs);
+        report.check(shown, "the pointer over the mail link turns it blue (" + colourName(linkColour(link)) + ")");
+    }
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &press, sizeof press);
+    {
+        const bool shown = pollUntil([&] { return linkColour(link) == brimsel::forms::clRed; }, StepLimitMs);
+        report.check(shown, "a left press turns it red (" + colourName(linkColour(link)) + ")");
+    }
+    SetCursorPos(place.left - 40, place.bottom + 30);
+    {
+        const bool shown = pollUntil([&] { return linkColour(link) == brimsel::forms::clNavy; }, StepLimitMs);
+        report.check(shown, "dragged off it, it shows navy again (" + colourName(linkColour(link)) + ")");
+    }
+    INPUT release{};
+    release.type = INPUT_MOUSE;
+    release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &release, sizeof release);
+    Sleep(200);
+    report.check(linkColour(link) == brimsel::forms::clNavy && IsWindow(about),
+                 "released away, it stays navy and the dialog open");
+    PostMessageW(aboutControl(about, "ButtonOk"), WM_KEYDOWN, VK_ESCAPE, 0);
+    report.check(pollUntil([&] { return !IsWindow(about); }, StepLimitMs), "Esc closes it");
+}
+
+} // namespace
+
+void checkAboutDialog(Report& report, const Setup& setup)
+{
+    Program program;
+    const HWND main = startMainWindow(report, program, setup);
+    if (!main)
+        return;
+    // The instance made at start-up is hidden: no About dialog shows before the button.
+    report.check(findWindowOf(program, L"Informazioni", L"#32770", 500) == nullptr,
+                 "no About dialog shows at start-up");
+    const HWND info = controlNamed(main, brimsel::forms::mainForm(), "InfoSpeedButton");
+    PostMessageW(info, BM_CLICK, 0, 0);
+    checkOneShowing(report, program, main, "\"&About...\"");
+    // Alt+A, as the keyboard delivers it to the focused field.
+    PostMessageW(controlNamed(main, brimsel::forms::mainForm(), "DirEdit"), WM_SYSCHAR, L'a', 1 << 29);
+    checkOneShowing(report, program, main, "Alt+A");
+    PostMessageW(info, BM_CLICK, 0, 0);
+    checkPressDraggedAway(report, program);
+    SendMessageW(controlNamed(main, brimsel::forms::mainForm(), "SpeedButtonEsci"), BM_CLICK, 0, 0);
+    report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
+}
+
+} // namespace driver
+
+namespace driver {
+
+void checkHighDpi(Report& report, const Setup& setup)
+{
+    // The driver reads sizes as they are: a process that is not dpi aware would be given them
+    // scaled back to 96 dpi.
+    SetProcessDPIAware();
+    // The system dpi is read by each program as it starts: this prefix's, set for the one run.
+    HKEY desktop = nullptr;
+    const DWORD highDpi = 144;
+    const bool set = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                                     nullptr, &desktop, nullptr)
+            == ERROR_SUCCESS
+        && RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&highDpi), sizeof highDpi)
+            == ERROR_SUCCESS;
+    if (desktop)
+        RegCloseKey(desktop);
+    if (!report.check(set, "the prefix is set to 144 dpi"))
+        return;
+    Program program;
+    const HWND main = startMainWindow(report, program, setup);
+    if (main) {
+        RECT client{};
+        GetClientRect(main, &client);
+        report.check(client.right == 498 && client.bottom == 177,
+                     "its client area is " + describe(client) + " (expected 498 x 177)");
+        checkControls(report, main, brimsel::forms::mainForm(), 144);
+        PostMessageW(controlNamed(main, brimsel::forms::mainForm(), "InfoSpeedButton"), BM_CLICK, 0, 0);
+        const HWND about = findAbout(program);
+        if (report.check(about != nullptr, "the About dialog opens")) {
+            RECT aboutClient{};
+            GetClientRect(about, &aboutClient);
+            report.check(aboutClient.right == 516 && aboutClient.bottom == 255,
+                         "its client area is " + describe(aboutClient) + " (expected 516 x 255)");
+            checkAboutControls(report, about, 144);
+            PostMessageW(aboutControl(about, "ButtonOk"), BM_CLICK, 0, 0);
+            pollUntil([&] { return !IsWindow(about); }, StepLimitMs);
+        }
+        SendMessageW(controlNamed(main, brimsel::forms::mainForm(), "SpeedButtonEsci"), BM_CLICK, 0, 0);
+        report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
+    }
+    // Back to the usual dpi for whatever runs after.
+    HKEY reset = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &reset) == ERROR_SUCCESS) {
+        RegDeleteValueW(reset, L"LogPixels");
+        RegCloseKey(reset);
+    }
+}
+
+} // namespace driver

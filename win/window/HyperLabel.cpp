@@ -1,0 +1,187 @@
+#include "HyperLabel.h"
+
+#include "platform/Win32Text.h"
+
+#include <shellapi.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace brimsel::win {
+namespace {
+
+constexpr const wchar_t* ClassName = L"THyperLabel";
+
+COLORREF toColorRef(forms::Colour colour)
+{
+    return RGB(forms::redOf(colour), forms::greenOf(colour), forms::blueOf(colour));
+}
+
+POINT pointOf(LPARAM lParam)
+{
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+} // namespace
+
+void openWithShell(const std::string& url)
+{
+    const std::wstring wide = platform::wideName(url);
+    ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+THyperLabel::THyperLabel(HWND parent, int id, const std::string& caption, const std::string& url, LinkOpener openLink)
+    : openLink_(std::move(openLink)), caption_(platform::wideName(caption))
+{
+    behaviour_.setUrl(url);
+    WindowClass windowClass;
+    windowClass.name = ClassName;
+    create(windowClass, caption_.c_str(), WS_CHILD | WS_VISIBLE, 0, parent);
+    SetWindowLongPtrW(handle(), GWLP_ID, id);
+    showColour();
+}
+
+void THyperLabel::place(int left, int top, Font font)
+{
+    font_ = std::move(font);
+    SIZE size{};
+    const HDC dc = GetDC(handle());
+    const SelectedObject selected(dc, font_.get());
+    GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &size);
+    ReleaseDC(handle(), dc);
+    SetWindowPos(handle(), nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void THyperLabel::showColour()
+{
+    SetPropW(handle(), HyperLabelColourProperty,
+             reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(behaviour_.fontColour() | HyperLabelColourTag)));
+}
+
+void THyperLabel::apply(const forms::HyperLabelOutcome& outcome)
+{
+    if (outcome.colourChanged) {
+        showColour();
+        InvalidateRect(handle(), nullptr, TRUE);
+    }
+    if (outcome.openLink && openLink_) {
+        // A copy, so that an opener that replaces itself keeps running.
+        const LinkOpener open = openLink_;
+        open(behaviour_.url());
+    }
+}
+
+bool THyperLabel::isOver(LPARAM lParam) const
+{
+    RECT client{};
+    GetClientRect(handle(), &client);
+    return PtInRect(&client, pointOf(lParam)) != FALSE;
+}
+
+void THyperLabel::trackLeave()
+{
+    // The system says once when the pointer leaves; it is asked again at each entry.
+    if (trackingLeave_)
+        return;
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = handle();
+    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+}
+
+void THyperLabel::moved(LPARAM lParam)
+{
+    const bool inside = isOver(lParam);
+    if (GetCapture() == handle()) {
+        // Captured, the label sees every move and finds its own crossings.
+        apply(forms::deliver(behaviour_, pointer_.pointerMoved(behaviour_, inside, true)));
+        return;
+    }
+    // Uncaptured, a move reaches the label only over it: that is an entry the first time.
+    if (inside) {
+        trackLeave();
+        apply(forms::deliver(behaviour_, pointer_.pointerCrossed(behaviour_, true)));
+    }
+}
+
+void THyperLabel::pressed(forms::PointerButton button, LPARAM lParam)
+{
+    const bool inside = isOver(lParam);
+    const forms::HyperLabelNotices notices = pointer_.buttonPressed(behaviour_, button, inside);
+    if (pointer_.isCaptured() && GetCapture() != handle())
+        SetCapture(handle());
+    if (inside)
+        trackLeave();
+    apply(forms::deliver(behaviour_, notices));
+}
+
+void THyperLabel::released(forms::PointerButton button, LPARAM lParam)
+{
+    const bool inside = isOver(lParam);
+    const forms::HyperLabelNotices notices = pointer_.buttonReleased(button, inside);
+    if (!pointer_.isCaptured() && GetCapture() == handle())
+        ReleaseCapture();
+    // The leave notice was given up while the label held the pointer.
+    if (inside)
+        trackLeave();
+    apply(forms::deliver(behaviour_, notices));
+}
+
+void THyperLabel::paint()
+{
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(handle(), &paint);
+    RECT client{};
+    GetClientRect(handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const SelectedObject selected(dc, font_.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, toColorRef(behaviour_.fontColour()));
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &client, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    EndPaint(handle(), &paint);
+}
+
+LRESULT THyperLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_HAND)); return TRUE;
+    case WM_MOUSEMOVE: moved(lParam); return 0;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        // While the label holds the capture its own moves tell the crossings.
+        if (GetCapture() != handle())
+            apply(forms::deliver(behaviour_, pointer_.pointerCrossed(behaviour_, false)));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: pressed(forms::PointerButton::Left, lParam); return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: pressed(forms::PointerButton::Right, lParam); return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: pressed(forms::PointerButton::Middle, lParam); return 0;
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK: pressed(forms::PointerButton::Other, lParam); return TRUE;
+    case WM_LBUTTONUP: released(forms::PointerButton::Left, lParam); return 0;
+    case WM_RBUTTONUP: released(forms::PointerButton::Right, lParam); return 0;
+    case WM_MBUTTONUP: released(forms::PointerButton::Middle, lParam); return 0;
+    case WM_XBUTTONUP: released(forms::PointerButton::Other, lParam); return TRUE;
+    case WM_CAPTURECHANGED:
+        // Taken away by another window (a dialog shown, Alt+Tab): the release never reaches the
+        // label, which stays pressed, as on the classic desktop; only the routing lets go.
+        if (reinterpret_cast<HWND>(lParam) != handle() && pointer_.isCaptured())
+            pointer_.buttonReleased(forms::PointerButton::Left, false);
+        return 0;
+    default: break;
+    }
+    return Window::handleMessage(message, wParam, lParam);
+}
+
+void THyperLabel::onDestroy()
+{
+    RemovePropW(handle(), HyperLabelColourProperty);
+}
+
+} // namespace brimsel::win
