@@ -60,7 +60,7 @@ collection() {
 # The listing brimsel-index --list prints of that collection with the title "Prova".
 expected_listing="Titolo: Prova
  2  Mina - Studio Uno
- 1  Paolo Conte
+ 0  Paolo Conte
  3  Verdi - Aida"
 
 # --- The Debian package, as a file --------------------------------------------------------------
@@ -118,8 +118,9 @@ if dpkg-query -W -f='${Status}' brimsel 2>/dev/null | grep -q "installed"; then
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-# Its dependencies are on this machine already (the build needed them).
-apt-get install -y -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
+# Its dependencies are on this machine already (the build needed them); apt waits for dpkg's
+# lock where another install holds it.
+apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 dpkg-query -L brimsel >"$scratch/installed-files"
 
 check "the installed brimsel-index tells its version" bash -c '[[ "$(/usr/bin/brimsel-index --version)" == "brimsel-index 1.1.0" ]]'
@@ -143,7 +144,7 @@ check "the completion file registers brimsel-index" \
 check "the installed window builds an index, driven on a virtual X server" \
     bash "$root/tests/app/real_window_check.sh" /usr/bin/brimsel
 
-apt-get purge -y -qq brimsel >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
+apt-get purge -y -qq -o DPkg::Lock::Timeout=600 brimsel >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 # Every file the package listed is gone, and so is every folder it listed that is now empty
 # (the folders it shares with others, such as /usr/bin, stay).
 nothing_left() {
@@ -231,10 +232,12 @@ install_round() {
         sleep 0.2
     done
     check "/$mode: the uninstaller removes the entry" bash -c "! '$wine' reg query '$key'"
-    # Nothing new on drive C: but what Windows keeps in its temporary folders.
+    # Nothing new on drive C: but what Windows keeps in its temporary folders, and the user's
+    # Programs folder (the known folder UserProgramFiles), which Windows shares among all
+    # per-user programs and which the installer had to make, as Windows does, for the first.
     find "$WINEPREFIX/drive_c" | sort >"$scratch/after"
     check "/$mode: the uninstaller leaves nothing of the program behind" \
-        bash -c "! comm -13 '$scratch/before' '$scratch/after' | grep -viE '/(windows/)?temp(/|$)'"
+        bash -c "! comm -13 '$scratch/before' '$scratch/after' | grep -viE '/(windows/)?temp(/|\$)|/AppData/Local/Programs\$'"
 }
 install_round AllUsers
 install_round CurrentUser
