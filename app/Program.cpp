@@ -24,8 +24,8 @@ Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
     QGuiApplication::setDesktopFileName(QStringLiteral("brimsel"));
     QApplication::setWindowIcon(programIcon());
 
-    mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_);
-    aboutForm_ = std::make_unique<ui::TAboutForm>();
+    mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_, openLink_);
+    aboutForm_ = std::make_unique<ui::TAboutForm>(openLink_);
     selectDirForm_ = std::make_unique<ui::TSelectDirForm>(mainForm_->folderDialogs());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HyperLabel.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
 
@@ -43,6 +44,8 @@ public:
 private:
     platform::NativeFileSystem fileSystem_;
     platform::AnsiCodec codec_;
+    // What opens the About dialogs' links: the desktop.
+    controls::LinkOpener openLink_ = controls::openWithDesktop;
     std::unique_ptr<ui::TMainForm> mainForm_;
     std::unique_ptr<ui::TAboutForm> aboutForm_;
     std::unique_ptr<ui::TSelectDirForm> selectDirForm_;

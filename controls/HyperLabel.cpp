@@ -9,14 +9,14 @@
 #include <QWindow>
 
 namespace brimsel::controls {
-namespace {
 
 void openWithDesktop(const QString& url)
 {
-    // The desktop picks the program and reports its own failures; a link it cannot open goes
-    // unnoticed here, by design. fromUserInput also takes a bare host or a file path.
+    // fromUserInput also takes a bare host or a file path.
     QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
+
+namespace {
 
 forms::Colour fromQColor(const QColor& colour)
 {
@@ -40,12 +40,6 @@ forms::PointerButton pointerButton(Qt::MouseButton button)
     }
 }
 
-THyperLabel::LinkOpener& linkOpener()
-{
-    static THyperLabel::LinkOpener opener = openWithDesktop;
-    return opener;
-}
-
 // The font made the label's own in every attribute, so a later change of the parent's font no
 // longer reaches it; the style becomes underline alone.
 QFont ownUnderlinedFont(const QFont& inherited)
@@ -66,14 +60,7 @@ QFont ownUnderlinedFont(const QFont& inherited)
 
 } // namespace
 
-THyperLabel::LinkOpener THyperLabel::setLinkOpener(LinkOpener opener)
-{
-    LinkOpener previous = std::move(linkOpener());
-    linkOpener() = opener ? std::move(opener) : LinkOpener(openWithDesktop);
-    return previous;
-}
-
-THyperLabel::THyperLabel(QWidget* parent) : QLabel(parent)
+THyperLabel::THyperLabel(QWidget* parent) : QLabel(parent), openLink_(openWithDesktop)
 {
     // Every pointer event of the application passes by; only the label's own window's count.
     if (QCoreApplication* const application = QCoreApplication::instance())
@@ -81,6 +68,11 @@ THyperLabel::THyperLabel(QWidget* parent) : QLabel(parent)
     setFontColour(toQColor(behaviour_.fontColour()));
     setFont(ownUnderlinedFont(font()));
     setCursor(Qt::PointingHandCursor);
+}
+
+void THyperLabel::setLinkOpener(LinkOpener opener)
+{
+    openLink_ = opener ? std::move(opener) : LinkOpener(openWithDesktop);
 }
 
 QColor THyperLabel::hyperColour() const
@@ -141,7 +133,7 @@ void THyperLabel::apply(const forms::HyperLabelOutcome& outcome)
         setFontColour(toQColor(outcome.colour));
     if (outcome.openLink) {
         // A copy, so an opener that replaces itself does not pull the rug from under the call.
-        const LinkOpener open = linkOpener();
+        const LinkOpener open = openLink_;
         open(url());
     }
 }

@@ -13,6 +13,13 @@ class QMouseEvent;
 
 namespace brimsel::controls {
 
+/// Opens a link.
+using LinkOpener = std::function<void(const QString& url)>;
+
+/// Hands `url` to the desktop (QDesktopServices), which picks the program that opens it and
+/// reports its own failures; a link it cannot open goes unnoticed here.
+void openWithDesktop(const QString& url);
+
 /// A text label that works as a link: underlined, navy at rest, `HyperColour` while the pointer
 /// is over it, `PressedColour` while a button is held on it; a button released over it opens
 /// `URL`. Drawing, layout and sizing are QLabel's own.
@@ -32,26 +39,10 @@ class THyperLabel : public QLabel {
     Q_PROPERTY(QString URL READ url WRITE setUrl STORED true)
 
 public:
-    /// Opens a link. The default hands it to the desktop (QDesktopServices).
-    using LinkOpener = std::function<void(const QString& url)>;
-
-    /// Replaces, for every label in the process, what opens links; returns the previous
-    /// opener. An empty opener restores the default.
-    static LinkOpener setLinkOpener(LinkOpener opener);
-
-    /// Puts a link opener in place for its own lifetime and restores the previous one after.
-    class ScopedLinkOpener {
-    public:
-        explicit ScopedLinkOpener(LinkOpener opener) : previous_(setLinkOpener(std::move(opener))) {}
-        ~ScopedLinkOpener() { setLinkOpener(std::move(previous_)); }
-        ScopedLinkOpener(const ScopedLinkOpener&) = delete;
-        ScopedLinkOpener& operator=(const ScopedLinkOpener&) = delete;
-
-    private:
-        LinkOpener previous_;
-    };
-
     explicit THyperLabel(QWidget* parent = nullptr);
+
+    /// Replaces what opens this label's link; an empty opener restores openWithDesktop.
+    void setLinkOpener(LinkOpener opener);
 
     QColor hyperColour() const;
     void setHyperColour(const QColor& colour);
@@ -91,6 +82,7 @@ private:
 
     forms::HyperLabelBehaviour behaviour_;
     forms::HyperLabelTracker tracker_;
+    LinkOpener openLink_;
 };
 
 } // namespace brimsel::controls

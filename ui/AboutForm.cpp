@@ -103,7 +103,7 @@ QFrame* bevelFrame(QFrame* frame, forms::Edge edge)
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* owner)
+TAboutForm::TAboutForm(controls::LinkOpener openLink, QWidget* owner)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -117,11 +117,11 @@ TAboutForm::TAboutForm(QWidget* owner)
     setFont(dialogFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    createControls();
+    createControls(openLink);
     ButtonOk->setFocus();
 }
 
-void TAboutForm::createControls()
+void TAboutForm::createControls(const controls::LinkOpener& openLink)
 {
     // Made in the table's order, which is the order they are drawn: the frame first, under the
     // lines it surrounds.
@@ -132,8 +132,10 @@ void TAboutForm::createControls()
     Label10 = textLabel(this, control("Label10"));
     HyperLabel1 = textLabel<controls::THyperLabel>(this, control("HyperLabel1"));
     HyperLabel1->setUrl(fromTable(control("HyperLabel1").url));
+    HyperLabel1->setLinkOpener(openLink);
     HyperLabel2 = textLabel<controls::THyperLabel>(this, control("HyperLabel2"));
     HyperLabel2->setUrl(fromTable(control("HyperLabel2").url));
+    HyperLabel2->setLinkOpener(openLink);
 
     ButtonOk = place(new QPushButton(fromTable(control("ButtonOk").caption), this), control("ButtonOk"));
     ButtonOk->setDefault(true);

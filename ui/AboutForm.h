@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HyperLabel.h"
 #include "forms/FormTables.h"
 
 #include <QDialog>
@@ -7,10 +8,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-
-namespace brimsel::controls {
-class THyperLabel;
-}
 
 namespace brimsel::ui {
 
@@ -28,7 +25,8 @@ public:
     static constexpr const char* MailAddress = forms::AboutMailAddress;
     static constexpr const char* WebAddress = forms::AboutWebAddress;
 
-    explicit TAboutForm(QWidget* owner = nullptr);
+    /// `openLink` opens the links; by default the desktop does.
+    explicit TAboutForm(controls::LinkOpener openLink = controls::openWithDesktop, QWidget* owner = nullptr);
 
     // The controls, in the order they are declared; created in the order they are drawn, each
     // over the ones before it.
@@ -52,7 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void createControls();
+    void createControls(const controls::LinkOpener& openLink);
     void createPanel();
 };
 

@@ -37,11 +37,12 @@ void showFreshDialog(QWidget* owner, Arguments&... arguments)
 
 } // namespace
 
-TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec)
+TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, controls::LinkOpener openLink)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
-      fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec), folderDialogs_(fileSystem, codec)
+      fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec), folderDialogs_(fileSystem, codec),
+      openLink_(std::move(openLink))
 {
     if (!MainForm)
         MainForm = this;
@@ -132,7 +133,7 @@ void TMainForm::SpeedButton1Click()
 
 void TMainForm::InfoSpeedButtonClick()
 {
-    showFreshDialog<TAboutForm>(this);
+    showFreshDialog<TAboutForm>(this, openLink_);
 }
 
 BuildRequest TMainForm::buildRequest() const

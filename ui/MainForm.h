@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HyperLabel.h"
 #include "forms/ShownPath.h"
 #include "index/IndexBuildCommand.h"
 #include "ui/FolderDialogState.h"
@@ -27,8 +28,10 @@ class TMainForm : public QWidget {
     Q_OBJECT
 
 public:
-    /// The first instance becomes the program-wide `MainForm`.
-    TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec);
+    /// The first instance becomes the program-wide `MainForm`. The About dialogs it opens open
+    /// their links with `openLink`.
+    TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec,
+              controls::LinkOpener openLink = controls::openWithDesktop);
     ~TMainForm() override;
 
     // The controls, in creation order, which also decides the order of the access keys.
@@ -73,6 +76,7 @@ private:
     const platform::AnsiCodec& codec_;
     IndexBuildCommand command_;
     FolderDialogState folderDialogs_;
+    controls::LinkOpener openLink_;
     forms::ShownPath destination_;
     AccessKeys* accessKeys_ = nullptr;
     bool centred_ = false;

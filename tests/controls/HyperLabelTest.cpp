@@ -75,6 +75,7 @@ private slots:
     void pointerPaths_data();
     void pointerPaths();
     void defaultOpenerUsesDesktopServices();
+    void eachLabelOpensThroughItsOwnOpener();
     void releaseStillReachesQLabelHandling();
     void rightDragFromOneLabelToTheOtherOpensTheSecond();
 
@@ -91,7 +92,6 @@ private:
     QPoint outside() const { return QPoint(3, 3); }
 
     QStringList opened_;
-    std::unique_ptr<THyperLabel::ScopedLinkOpener> opener_;
     std::unique_ptr<QWidget> host_;
     QPointer<THyperLabel> label_;
     QPointer<QPushButton> other_; // a control that takes the capture on a left press
@@ -102,7 +102,7 @@ private:
 void HyperLabelTest::init()
 {
     opened_.clear();
-    opener_ = std::make_unique<THyperLabel::ScopedLinkOpener>([this](const QString& url) { opened_ << url; });
+    const auto record = [this](const QString& url) { opened_ << url; };
     host_ = std::make_unique<QWidget>();
     host_->resize(240, 100);
     label_ = new THyperLabel(host_.get());
@@ -110,6 +110,7 @@ void HyperLabelTest::init()
     label_->move(60, 40);
     label_->adjustSize();
     label_->setUrl(Link);
+    label_->setLinkOpener(record);
     other_ = new QPushButton(QStringLiteral("Altro"), host_.get());
     other_->setGeometry(150, 10, 60, 20);
     label2_ = new THyperLabel(host_.get());
@@ -117,12 +118,12 @@ void HyperLabelTest::init()
     label2_->move(5, 60);
     label2_->adjustSize();
     label2_->setUrl(QStringLiteral("http://www.example.org"));
+    label2_->setLinkOpener(record);
 }
 
 void HyperLabelTest::cleanup()
 {
     host_.reset();
-    opener_.reset();
 }
 
 void HyperLabelTest::construction()
@@ -482,7 +483,7 @@ void HyperLabelTest::pointerPaths()
 
 void HyperLabelTest::defaultOpenerUsesDesktopServices()
 {
-    opener_.reset(); // back to the default opener
+    label_->setLinkOpener({}); // back to the default opener
     UrlSink sink;
     QDesktopServices::setUrlHandler(QStringLiteral("brimsel-test"), &sink, "open");
     label_->setUrl(QStringLiteral("brimsel-test:hello"));
@@ -495,6 +496,22 @@ void HyperLabelTest::defaultOpenerUsesDesktopServices()
     QDesktopServices::unsetUrlHandler(QStringLiteral("brimsel-test"));
 
     QCOMPARE(sink.received, QList<QUrl>{QUrl(QStringLiteral("brimsel-test:hello"))});
+}
+
+void HyperLabelTest::eachLabelOpensThroughItsOwnOpener()
+{
+    QStringList second;
+    label2_->setLinkOpener([&second](const QString& url) { second << url; });
+
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    const QPoint at = label2_->geometry().center();
+    QTest::mouseMove(host_->windowHandle(), outside());
+    QTest::mouseMove(host_->windowHandle(), at);
+    QTest::mouseClick(host_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+
+    QCOMPARE(second, QStringList{QStringLiteral("http://www.example.org")});
+    QVERIFY(opened_.isEmpty());
 }
 
 void HyperLabelTest::releaseStillReachesQLabelHandling()

@@ -343,10 +343,9 @@ void AboutFormTest::centredWhenShown()
 void AboutFormTest::linkOpensAndDialogStays()
 {
     QStringList opened;
-    const THyperLabel::ScopedLinkOpener opener([&opened](const QString& url) { opened << url; });
     bool openAfterLinks = false;
 
-    TAboutForm form;
+    TAboutForm form([&opened](const QString& url) { opened << url; });
     const int ended = execWith(form, [&](QDialog& dialog) {
         QWindow* window = dialog.windowHandle();
         for (const char* name : {"HyperLabel1", "HyperLabel2"}) {
@@ -367,10 +366,9 @@ void AboutFormTest::linkOpensAndDialogStays()
 
 void AboutFormTest::eachShowingStartsWithRestingLinks()
 {
-    const THyperLabel::ScopedLinkOpener opener([](const QString&) {});
     brimsel::platform::FakeFileSystem fileSystem;
     const brimsel::platform::AnsiCodec codec = brimsel::test::openCodec();
-    TMainForm mainForm(fileSystem, codec);
+    TMainForm mainForm(fileSystem, codec, [](const QString&) {});
     mainForm.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainForm));
 
