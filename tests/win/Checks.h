@@ -9,4 +9,20 @@ namespace driver {
 /// the replace question declined and "&Esci".
 void checkMainWindow(Report& report, const Setup& setup);
 
+/// The folder dialog: opened by the folder button, its look and controls against its table,
+/// moves in its list and drive selector, a refused move, and what it hands back into DirEdit.
+void checkFolderDialog(Report& report, const Setup& setup);
+
+/// The About dialog, opened twice by its button and by Alt+A: its caption, its controls against
+/// its table, both links at rest, a press on a link dragged away, and "&Ok".
+void checkAboutDialog(Report& report, const Setup& setup);
+
+/// The message dialogs: their captions, texts and buttons, the replace question answered
+/// "&Yes", "&No" and Esc, the standard error report of a failed write, the speed buttons'
+/// pictures, the application's title and Alt+E.
+void checkMessages(Report& report, const Setup& setup);
+
+/// The main window and the About dialog at 144 dpi: sizes and places scaled by 1.5.
+void checkHighDpi(Report& report, const Setup& setup);
+
 } // namespace driver

@@ -25,6 +25,10 @@ struct Group {
 
 const Group Groups[] = {
     {L"main", driver::checkMainWindow},
+    {L"folder", driver::checkFolderDialog},
+    {L"about", driver::checkAboutDialog},
+    {L"messages", driver::checkMessages},
+    {L"dpi", driver::checkHighDpi},
 };
 
 const Group* groupNamed(const std::wstring& name)
@@ -61,6 +65,8 @@ int wmain(int argc, wchar_t** argv)
     const driver::Setup setup{argv[1], argv[2]};
     for (const Group* group : chosen) {
         std::printf("# %s\n", brimsel::platform::narrowName(group->name).c_str());
+        // Each group finds the collection without an index, whatever the one before left.
+        DeleteFileW((setup.folder + L"\\ALBUMS.INF").c_str());
         group->run(report, setup);
     }
     return report.failures() == 0 ? 0 : 1;

@@ -1,14 +1,16 @@
 #pragma once
 
 // The standard error report of the window program: the error's message, with the full stop
-// the index rules add, in a message box with the stop icon and the program's title.
+// the index rules add, in the program's message dialog with the stop icon and the application's
+// title.
 #include <windows.h>
 
 #include <string_view>
 
 namespace brimsel::win {
 
-/// The title of the program's error reports, kept as the earlier release showed it.
+/// The application's title: the text of its taskbar button and the caption of its error
+/// reports, kept as the earlier release showed it.
 inline constexpr const wchar_t* ErrorReportTitle = L"Brimsel v1.0";
 
 /// Shows `message` (UTF-8) as the standard error report, modal to `owner` (may be null).

@@ -1,9 +1,13 @@
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
 #include "Dpi.h"
 #include "ErrorReportBox.h"
 #include "MessageBoxFrontEnd.h"
+#include "Pictures.h"
+#include "SelectDirForm.h"
 #include "SpeedButton.h"
+#include "WindowFont.h"
 #include "forms/FormAccessKeys.h"
 #include "forms/FormTables.h"
 #include "forms/TitleField.h"
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace brimsel::win {
 namespace {
@@ -26,9 +31,6 @@ constexpr DWORD ExStyle = 0;
 // A control's id is its row in the form plus this, clear of IDOK and IDCANCEL, which the
 // dialog keys send for Enter and Esc.
 constexpr int FirstControlId = 100;
-// The classic desktop's form font, at 8 points.
-constexpr const wchar_t* FontFace = L"MS Sans Serif";
-constexpr int FontPoints = 8;
 
 std::wstring windowText(HWND window)
 {
@@ -36,16 +38,6 @@ std::wstring windowText(HWND window)
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
     return text;
-}
-
-Font makeFont(unsigned dpi, bool bold)
-{
-    Font font(CreateFontW(-MulDiv(FontPoints, static_cast<int>(dpi), 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
-                          FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, FontFace));
-    if (!font)
-        throw std::runtime_error("Cannot create the window's font");
-    return font;
 }
 
 struct ControlClass {
@@ -82,8 +74,10 @@ HICON programIcon(int size)
 
 } // namespace
 
-MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec)
-    : form_(forms::mainForm()), codec_(codec), command_(fileSystem, codec)
+MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner,
+                       LinkOpener openLink)
+    : form_(forms::mainForm()), fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec),
+      openLink_(std::move(openLink))
 {
     WindowClass windowClass;
     windowClass.name = ClassName;
@@ -91,7 +85,7 @@ MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCod
     windowClass.smallIcon = programIcon(GetSystemMetrics(SM_CXSMICON));
     windowClass.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     const std::wstring caption = platform::wideName(form_.caption);
-    create(windowClass, caption.c_str(), Style, ExStyle, nullptr);
+    create(windowClass, caption.c_str(), Style, ExStyle, owner);
 
     dpi_ = dpiForWindow(handle());
     makeFonts();
@@ -130,6 +124,7 @@ void MainWindow::createControls()
         if (!window)
             throw std::runtime_error("Cannot create the control " + std::string(row.name));
         controls_.push_back(window);
+        pictures_.push_back(speedButtonPicture(row.name));
         if (row.kind == ControlKind::SpeedButton)
             makeSpeedButton(window);
         // The title's limit is kept on every change (EN_UPDATE): the edit's own limit would
@@ -159,8 +154,8 @@ void MainWindow::makeFonts()
 {
     // The new fonts are made before the old ones go, and the controls are switched to them
     // in layOut before the old ones are deleted by the assignment.
-    Font font = makeFont(dpi_, false);
-    Font boldFont = makeFont(dpi_, true);
+    Font font = makeFormFont(dpi_, false);
+    Font boldFont = makeFormFont(dpi_, true);
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         const HFONT chosen = form_.controls[index].bold ? boldFont.get() : font.get();
         SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
@@ -174,8 +169,11 @@ void MainWindow::layOut()
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         const forms::Control& row = form_.controls[index];
         const forms::Rect& place = row.bounds;
-        SetWindowPos(controls_[index], nullptr, scaled(place.left, dpi_), scaled(place.top, dpi_),
-                     scaled(place.width, dpi_), scaled(place.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+        // The edges are scaled, not the sizes, so that controls that meet at 96 dpi meet at any dpi.
+        const int left = scaled(place.left, dpi_);
+        const int top = scaled(place.top, dpi_);
+        SetWindowPos(controls_[index], nullptr, left, top, scaled(place.right(), dpi_) - left,
+                     scaled(place.bottom(), dpi_) - top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(row.bold ? boldFont_.get() : font_.get()),
                      TRUE);
     }
@@ -249,6 +247,10 @@ bool MainWindow::onCommand(int id, int code, HWND /*control*/)
         return false;
     if (name == "SpeedButtonEsci")
         SpeedButtonEsciClick();
+    else if (name == "InfoSpeedButton")
+        InfoSpeedButtonClick();
+    else if (name == "SpeedButton1")
+        SpeedButton1Click();
     else if (name == "SpeedButton2")
         SpeedButton2Click();
     else if (name == "TitleCheckBox")
@@ -263,7 +265,10 @@ bool MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
     const int index = indexOf(item.hwndItem);
     if (index < 0 || form_.controls[static_cast<std::size_t>(index)].kind != ControlKind::SpeedButton)
         return false;
-    drawSpeedButton(item, form_.controls[static_cast<std::size_t>(index)].bold ? boldFont_.get() : font_.get());
+    const auto row = static_cast<std::size_t>(index);
+    const std::optional<forms::PixelPicture>& picture = pictures_[row];
+    drawSpeedButton(item, form_.controls[row].bold ? boldFont_.get() : font_.get(), picture ? &*picture : nullptr,
+                    dpi_);
     return true;
 }
 
@@ -318,6 +323,26 @@ BuildRequest MainWindow::buildRequest() const
 void MainWindow::SpeedButtonEsciClick()
 {
     DestroyWindow(handle());
+}
+
+std::unique_ptr<SelectDirForm> MainWindow::createSelectDirForm()
+{
+    return std::make_unique<SelectDirForm>(fileSystem_, lastFolders_, handle(), control("DirEdit"));
+}
+
+void MainWindow::SpeedButton1Click()
+{
+    // A new dialog each time, destroyed when it closes (or when showing it failed), which puts
+    // its folder into DirEdit.
+    const std::unique_ptr<SelectDirForm> dialog = createSelectDirForm();
+    dialog->showModal();
+}
+
+void MainWindow::InfoSpeedButtonClick()
+{
+    // A new dialog each time, gone when this returns however the showing ended.
+    TAboutForm about(openLink_);
+    about.showModal(handle());
 }
 
 void MainWindow::SpeedButton2Click()

@@ -3,10 +3,15 @@
 // The main window "Brimsel v1.1", built from the main form's table: the title check box and
 // field, the destination folder and the buttons that build the index and end the program.
 #include "GdiObject.h"
+#include "HyperLabel.h"
 #include "Window.h"
+#include "forms/FolderDialog.h"
 #include "forms/FormControl.h"
+#include "forms/XpmPicture.h"
 #include "index/IndexBuildCommand.h"
 
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +22,15 @@ class FileSystem;
 
 namespace brimsel::win {
 
+class SelectDirForm;
+
 class MainWindow final : public Window {
 public:
-    /// Makes the window, hidden, at its size for the dpi of the monitor it starts on and
-    /// centred on that monitor. Throws std::runtime_error when the system refuses it.
-    MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec);
+    /// Makes the window, hidden, owned by `owner` (the application's window), at its size for
+    /// the dpi of the monitor it starts on and centred on that monitor; the About dialogs it
+    /// opens hand their links to `openLink`. Throws std::runtime_error when the system refuses
+    /// it.
+    MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner, LinkOpener openLink);
 
     /// Shows the window as the program was asked to start and gives the first field the focus.
     void show(int showCommand);
@@ -30,6 +39,10 @@ public:
     /// Alt with the key anywhere, or the key alone while the focus is on a control that takes
     /// no typed characters. True when the message was used up.
     bool handleAccessKey(const MSG& message);
+
+    /// A new folder dialog, hidden, owned by this window, that hands its folder back into the
+    /// destination field when it is destroyed.
+    std::unique_ptr<SelectDirForm> createSelectDirForm();
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -52,15 +65,23 @@ private:
 
     BuildRequest buildRequest() const;
     void SpeedButtonEsciClick();
+    void InfoSpeedButtonClick();
+    void SpeedButton1Click();
     void SpeedButton2Click();
     void TitleCheckBoxClick();
     /// Keeps the title field within the title's length, as the forms count it.
     void keepTitleWithinLimit();
 
     const forms::Form& form_;
+    platform::FileSystem& fileSystem_;
     const platform::AnsiCodec& codec_;
+    /// Where each volume and any folder dialog was last left, for all the program's dialogs.
+    forms::LastFolders lastFolders_;
     IndexBuildCommand command_;
+    LinkOpener openLink_;
     std::vector<HWND> controls_; ///< one per row of the form, in its order
+    /// The speed buttons' pictures, one per row of the form (none for the other controls).
+    std::vector<std::optional<forms::PixelPicture>> pictures_;
     unsigned dpi_ = 96;
     Font font_;
     Font boldFont_;

@@ -1,5 +1,7 @@
 #include "MessageBoxFrontEnd.h"
 
+#include "MessageDialog.h"
+
 #include "platform/Win32Text.h"
 
 namespace brimsel::win {
@@ -16,14 +18,14 @@ const wchar_t* captionOf(MessageKind kind)
     return L"";
 }
 
-UINT iconOf(MessageKind kind)
+MessageIcon iconOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error: return MB_ICONERROR;
-    case MessageKind::Warning: return MB_ICONWARNING;
-    case MessageKind::Information: return MB_ICONINFORMATION;
+    case MessageKind::Error: return MessageIcon::Stop;
+    case MessageKind::Warning: return MessageIcon::Exclamation;
+    case MessageKind::Information: break;
     }
-    return 0;
+    return MessageIcon::Information;
 }
 
 } // namespace
@@ -31,11 +33,12 @@ UINT iconOf(MessageKind kind)
 MessageAnswer MessageBoxFrontEnd::showMessage(std::string_view text, MessageKind kind, MessageButtons buttons)
 {
     const std::wstring wide = platform::wideName(text);
-    const UINT type = iconOf(kind) | (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
-    const int answer = MessageBoxW(owner_, wide.c_str(), captionOf(kind), type);
+    const int answer =
+        showMessageDialog(owner_, captionOf(kind), wide, iconOf(kind),
+                          buttons == MessageButtons::YesNo ? MessageDialogButtons::YesNo : MessageDialogButtons::Ok);
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    // A Yes/No box closed any other way counts as No.
+    // A question closed any other way (Esc, the close box) counts as No.
     return answer == IDYES ? MessageAnswer::Yes : MessageAnswer::No;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The index command's questions and messages, as system message boxes owned by the window
-// that ran the command.
+// The index command's questions and messages, in the program's message dialogs owned by the
+// window that ran the command.
 #include "index/CommandFrontEnd.h"
 
 #include <windows.h>

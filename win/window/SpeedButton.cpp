@@ -1,6 +1,8 @@
 #include "SpeedButton.h"
 
+#include "Dpi.h"
 #include "GdiObject.h"
+#include "Pictures.h"
 
 #include <string>
 
@@ -73,7 +75,7 @@ void makeSpeedButton(HWND button)
     SetWindowLongPtrW(button, GWLP_USERDATA, original);
 }
 
-void drawSpeedButton(const DRAWITEMSTRUCT& item, HFONT font)
+void drawSpeedButton(const DRAWITEMSTRUCT& item, HFONT font, const forms::PixelPicture* picture, unsigned dpi)
 {
     const HDC dc = item.hDC;
     RECT face = item.rcItem;
@@ -84,20 +86,35 @@ void drawSpeedButton(const DRAWITEMSTRUCT& item, HFONT font)
     const int length = GetWindowTextLengthW(item.hwndItem);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
     caption.resize(static_cast<std::size_t>(GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
-    if (caption.empty())
-        return;
 
-    RECT text = item.rcItem;
-    // The caption moves with the face as it is pressed in.
-    if (pushed)
-        OffsetRect(&text, 1, 1);
     const SelectedObject selected(dc, font);
-    const int previousMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF previousColour = SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    UINT format = DT_SINGLELINE | DT_VCENTER;
     if (item.itemState & ODS_NOACCEL)
         format |= DT_HIDEPREFIX;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
+    RECT textSize{0, 0, 0, 0};
+    if (!caption.empty())
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textSize, format | DT_CALCRECT);
+
+    // The picture and the caption are centred together, 4 pixels apart, as the classic speed
+    // button lays them out; the face moves by a pixel as it is pressed in.
+    const int pictureSize = picture ? scaled(forms::PictureSize, dpi) : 0;
+    const int spacing = picture && !caption.empty() ? scaled(4, dpi) : 0;
+    const int width = pictureSize + spacing + (textSize.right - textSize.left);
+    const int shift = pushed ? 1 : 0;
+    int left = item.rcItem.left + (item.rcItem.right - item.rcItem.left - width) / 2 + shift;
+    if (picture) {
+        const int top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - pictureSize) / 2 + shift;
+        const forms::PixelPicture image =
+            forms::buttonImage(*picture, disabled ? forms::PictureState::Disabled : forms::PictureState::Normal);
+        drawPicture(dc, left, top, image, pictureSize);
+        left += pictureSize + spacing;
+    }
+    if (caption.empty())
+        return;
+    RECT text{left, item.rcItem.top + shift, item.rcItem.right, item.rcItem.bottom + shift};
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF previousColour = SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format | DT_LEFT);
     SetTextColor(dc, previousColour);
     SetBkMode(dc, previousMode);
 }

@@ -1,6 +1,10 @@
 // brimsel: the window that builds ALBUMS.INF, on the system's own controls.
+#include "AboutWindow.h"
+#include "Application.h"
 #include "ErrorReportBox.h"
+#include "HyperLabel.h"
 #include "MainWindow.h"
+#include "SelectDirForm.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
 
@@ -9,25 +13,36 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 
-int runMessageLoop(brimsel::win::MainWindow& window)
+int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
 {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    using namespace brimsel::win;
+    brimsel::platform::NativeFileSystem fileSystem;
+    // The application's window carries the title the taskbar shows; the windows below are
+    // destroyed with it, the last created first.
+    Application application(ErrorReportTitle);
+    MainWindow& window =
+        application.createForm<MainWindow>(fileSystem, codec, application.handle(), LinkOpener(openWithShell));
+    // One About dialog made at start-up and never shown: the button opens a new one each time.
+    application.createForm<TAboutForm>(LinkOpener(openWithShell)).createHidden(application.handle());
+    // One folder dialog made at start-up and never shown. It is destroyed first, just before
+    // the main window, and writes its folder into DirEdit then, unseen.
+    application.adopt(window.createSelectDirForm());
+
+    application.showOnTaskbar();
+    window.show(showCommand);
+    return application.run([&window](const MSG& message) {
         if (window.handleAccessKey(message))
-            continue;
+            return true;
         // Tab, the arrow keys and the space bar move between and act on the controls, as in a
         // dialog.
-        if (window.handle() && IsDialogMessageW(window.handle(), &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
+        return window.handle() && IsDialogMessageW(window.handle(), const_cast<MSG*>(&message)) != FALSE;
+    });
 }
 
 } // namespace
@@ -48,10 +63,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
             brimsel::win::showStandardErrorReport(nullptr, error);
             return 1;
         }
-        brimsel::platform::NativeFileSystem fileSystem;
-        brimsel::win::MainWindow window(fileSystem, *codec);
-        window.show(showCommand);
-        return runMessageLoop(window);
+        return runProgram(*codec, showCommand);
     } catch (const std::exception& error) {
         brimsel::win::showStandardErrorReport(nullptr, error.what());
         return 1;
