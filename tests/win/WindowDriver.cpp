@@ -24,11 +24,8 @@ struct Group {
 };
 
 const Group Groups[] = {
-    {L"main", driver::checkMainWindow},
-    {L"folder", driver::checkFolderDialog},
-    {L"about", driver::checkAboutDialog},
-    {L"messages", driver::checkMessages},
-    {L"dpi", driver::checkHighDpi},
+    {L"main", driver::checkMainWindow},   {L"folder", driver::checkFolderDialog}, {L"about", driver::checkAboutDialog},
+    {L"messages", driver::checkMessages}, {L"dpi", driver::checkHighDpi},
 };
 
 const Group* groupNamed(const std::wstring& name)
