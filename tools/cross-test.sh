@@ -194,5 +194,5 @@ echo "brimsel.exe as built: $window_passed passed, $window_failures failed"
 # WindowDriver.exe works the window through the system's calls, as a person or an accessibility
 # tool would, in a Wine of its own with a display.
 driver_failures=0
-bash tools/drive-window.sh build/win || driver_failures=1
+BRIMSEL_NATIVE_INDEX="$native" bash tools/drive-window.sh build/win || driver_failures=1
 ((failures == 0 && window_failures == 0 && driver_failures == 0))

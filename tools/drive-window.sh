@@ -7,6 +7,8 @@
 # tests/win/WindowDriver.exe; the groups are WindowDriver's (all when none is named). Makes a
 # Wine prefix and a sample collection in a temporary folder, takes the first free X display from
 # :97 on, prints WindowDriver's lines and a summary, and exits 1 when a check failed or none ran.
+# With BRIMSEL_NATIVE_INDEX set to a native brimsel-index, the index the window writes must equal
+# that program's byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/win}"
@@ -75,9 +77,22 @@ ln -s "$scratch/drive-m" "$WINEPREFIX/dosdevices/m:"
 export BRIMSEL_TEST_DRIVE=M:
 
 driven="$scratch/Guidata/Musica"
-mkdir -p "$driven/Verdi - Aida"/{CD1,CD2} "$driven/Mina - Studio Uno"/{CD1,CD2} "$driven/Paolo Conte/CD1"
+# Names outside the code page and disc folders in any case, so that the index the window writes
+# can be held against the native command line's byte for byte.
+mkdir -p "$driven/Verdi - Aida"/{CD1,CD2} "$driven/Mina - Studio Uno"/{CD1,cd2} "$driven/Paolo Conte/CD1" \
+    "$driven/Dvořák - Sinfonie"/{CD1,CD2,CD3} "$driven/Èlite Jazz Band"
 # The Windows name of a Unix path (Wine's drive Z: is the Unix root).
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# With BRIMSEL_NATIVE_INDEX naming a native brimsel-index, the index it writes for a copy of the
+# collection is the one the window's must equal.
+if [[ -n "${BRIMSEL_NATIVE_INDEX:-}" ]]; then
+    mkdir -p "$scratch/native"
+    cp -a "$driven" "$scratch/native/"
+    "$BRIMSEL_NATIVE_INDEX" "$scratch/native/Musica" >/dev/null
+    export BRIMSEL_EXPECTED_INDEX
+    BRIMSEL_EXPECTED_INDEX="$(winpath "$scratch/native/Musica/ALBUMS.INF")"
+fi
 
 code=0
 timeout 300 "$wine" "$driver_exe" "$(winpath "$PWD/$window_exe")" "$(winpath "$driven")" "$@" \

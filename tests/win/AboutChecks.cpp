@@ -115,9 +115,20 @@ void checkPressDraggedAway(Report& report, const Program& program)
         return;
     RECT place{};
     GetWindowRect(link, &place);
-    SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    // From a spot beside the link onto it, nudged while no entry has come: a pointer put where it
+    // already was makes no move, and the window under it only learns of moves.
+    SetCursorPos(place.left - 40, place.bottom + 30);
+    Sleep(100);
+    const int x = (place.left + place.right) / 2;
+    const int y = (place.top + place.bottom) / 2;
+    int nudge = 0;
     {
-        const bool shown = pollUntil([&] { return linkColour(link) == brimsel::forms::clBlue; }, StepLimitMs);
+        const bool shown = pollUntil(
+            [&] {
+                SetCursorPos(x + (nudge++ % 2), y);
+                return linkColour(link) == brimsel::forms::clBlue;
+            },
+            StepLimitMs);
         report.check(shown, "the pointer over the mail link turns it blue (" + colourName(linkColour(link)) + ")");
     }
     INPUT press{};

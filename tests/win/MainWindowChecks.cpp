@@ -2,6 +2,8 @@
 
 #include "forms/FormTables.h"
 
+#include <cstdio>
+
 namespace driver {
 
 namespace {
@@ -46,6 +48,20 @@ void checkTitleBox(Report& report, HWND main)
     report.check(titleEdit && !IsWindowEnabled(titleEdit), "unticking it disables the title field again");
 }
 
+// Holds the index the window wrote against the one the native command line wrote for the same
+// collection, when the run names it (BRIMSEL_EXPECTED_INDEX).
+void checkSameAsNative(Report& report, const std::string& built)
+{
+    wchar_t path[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"BRIMSEL_EXPECTED_INDEX", path, MAX_PATH) == 0) {
+        std::printf("# no native index named: the window's index is not compared byte for byte\n");
+        return;
+    }
+    bool exists = false;
+    const std::string expected = readFile(path, exists);
+    report.check(exists && built == expected, "ALBUMS.INF is byte for byte the native brimsel-index's");
+}
+
 // Builds the index, then declines to replace it; false when a step left the window in a state
 // the later checks cannot start from.
 bool checkBuildAndDecline(Report& report, const Program& program, HWND main, const std::wstring& folder)
@@ -65,6 +81,7 @@ bool checkBuildAndDecline(Report& report, const Program& program, HWND main, con
     report.check(exists && static_cast<long long>(built.size()) == expectedSize,
                  "ALBUMS.INF is written, " + std::to_string(built.size()) + " bytes (expected "
                      + std::to_string(expectedSize) + ")");
+    checkSameAsNative(report, built);
 
     clickBuild(main);
     box = findMessageBox(program, L"Warning");
