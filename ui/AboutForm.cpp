@@ -4,6 +4,7 @@
 #include "FormFont.h"
 #include "Place.h"
 #include "ScreenCentre.h"
+#include "WindowStates.h"
 #include "controls/HyperLabel.h"
 #include "forms/FormTables.h"
 
@@ -113,6 +114,7 @@ TAboutForm::TAboutForm(controls::LinkOpener openLink, QWidget* owner)
     setWindowTitle(fromTable(form.caption));
     setWindowIcon(QIcon(QPixmap(AboutIcon_xpm)));
     setFixedSize(form.clientWidth, form.clientHeight);
+    refuseWindowStates(*this, DialogRefusedStates);
     // The font first: every control takes it as it is made, the links keep it as their own.
     setFont(dialogFont());
     setBackgroundRole(QPalette::Button);

@@ -11,6 +11,7 @@
 #include "SelectDirForm.h"
 #include "SpeedButton.h"
 #include "StandardErrorReport.h"
+#include "WindowStates.h"
 #include "TitleValidator.h"
 #include "forms/FormTables.h"
 
@@ -49,7 +50,10 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
     const forms::Form& form = forms::mainForm();
     setObjectName(fromTable(form.name));
     setWindowTitle(fromTable(form.caption));
+    // What a taskbar shows for the program is the application title, not the caption.
+    setWindowIconText(applicationTitle());
     setFixedSize(form.clientWidth, form.clientHeight);
+    refuseWindowStates(*this, MainWindowRefusedStates);
     setFont(formFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -1,8 +1,14 @@
 #include "MessageDialog.h"
 
+#include "FormFont.h"
 #include "ModalRun.h"
 #include "ScreenCentre.h"
+#include "WindowStates.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 namespace brimsel::ui {
@@ -28,10 +34,28 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::Information;
 }
 
+// What a title bar holds beside the caption: the icon and three buttons, each about as wide as
+// a title bar is high, and the gaps between them.
+constexpr int TitleBarItems = 4;
+constexpr int TitleBarItemWidth = 24;
+// Title bars draw their caption bold, in a font often larger than a dialog's text.
+constexpr int TitleFontPixels = 13;
+
 } // namespace
+
+int captionWidth(const QString& caption)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (QFontInfo(font).pixelSize() < TitleFontPixels)
+        font.setPixelSize(TitleFontPixels);
+    return QFontMetrics(font).horizontalAdvance(caption) + TitleBarItems * TitleBarItemWidth;
+}
 
 CentredMessageBox::CentredMessageBox(QWidget* owner) : QMessageBox(owner)
 {
+    setFont(formFont());
+    refuseWindowStates(*this, DialogRefusedStates);
     setTextFormat(Qt::PlainText);
     // Every message box of the program holds up the whole program, not just its owner.
     setWindowModality(Qt::ApplicationModal);
@@ -39,9 +63,23 @@ CentredMessageBox::CentredMessageBox(QWidget* owner) : QMessageBox(owner)
 
 void CentredMessageBox::showEvent(QShowEvent* event)
 {
-    // QMessageBox settles its size only here, so it can be centred only afterwards.
+    // QMessageBox settles its size only here, so it can be widened and centred only afterwards.
     QMessageBox::showEvent(event);
+    widenForCaption();
     centreOnScreen(*this);
+}
+
+void CentredMessageBox::widenForCaption()
+{
+    // QMessageBox sizes itself from its layout each time it shows or its text changes, and only
+    // guesses at the title bar; a text label wider by what is missing keeps the room for the
+    // caption in every later sizing too.
+    const int missing = captionWidth(windowTitle()) - width();
+    auto* const label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (missing <= 0 || !label)
+        return;
+    label->setMinimumWidth(label->width() + missing);
+    setFixedWidth(width() + missing);
 }
 
 MessageAnswer showMessageDialog(QWidget* owner, const QString& text, MessageKind kind, MessageButtons buttons)

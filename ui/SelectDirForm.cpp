@@ -9,6 +9,7 @@
 #include "PushButton.h"
 #include "ScreenCentre.h"
 #include "StandardErrorReport.h"
+#include "WindowStates.h"
 #include "forms/FolderDialog.h"
 #include "forms/FormTables.h"
 #include "forms/ShownPath.h"
@@ -30,6 +31,7 @@ TSelectDirForm::TSelectDirForm(FolderDialogState& state, QWidget* owner)
     // blank leaves the bar empty.
     setWindowTitle(form.caption.empty() ? QStringLiteral(" ") : fromTable(form.caption));
     setFixedSize(form.clientWidth, form.clientHeight);
+    refuseWindowStates(*this, DialogRefusedStates);
     setFont(formFont());
     setSizeGripEnabled(false);
 

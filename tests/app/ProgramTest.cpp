@@ -54,6 +54,8 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     // the application's name and is never set apart.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(program.mainForm().windowTitle(), QStringLiteral("Brimsel v1.1"));
+    // What a taskbar shows for the window: the application title, not the caption.
+    QCOMPARE(program.mainForm().windowIconText(), QStringLiteral("Brimsel v1.0"));
     QCOMPARE(brimsel::ui::MainForm, &program.mainForm());
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(),

@@ -2,7 +2,11 @@
 // the application title with its added full stop, and the program carries on.
 #include "ModalAnswerer.h"
 #include "platform/IoError.h"
+#include "ui/FormFont.h"
+#include "ui/MessageDialog.h"
 #include "ui/StandardErrorReport.h"
+
+#include <QLabel>
 
 #include <QTest>
 
@@ -19,6 +23,8 @@ private slots:
 
     void escapedErrorIsReported_data();
     void escapedErrorIsReported();
+    void boxesTakeTheWindowsFontAndRoomForTheirCaption_data();
+    void boxesTakeTheWindowsFontAndRoomForTheirCaption();
 };
 
 void StandardErrorReportTest::initTestCase()
@@ -71,6 +77,45 @@ void StandardErrorReportTest::escapedErrorIsReported()
     brimsel::ui::runHandler([&] { ran = true; });
     QVERIFY(ran);
     QCOMPARE(answerer.seen().size(), std::size_t{1});
+}
+
+void StandardErrorReportTest::boxesTakeTheWindowsFontAndRoomForTheirCaption_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("standard error report") << true << "Brimsel v1.0";
+    QTest::newRow("message dialog") << false << "Information";
+}
+
+void StandardErrorReportTest::boxesTakeTheWindowsFontAndRoomForTheirCaption()
+{
+    QFETCH(bool, report);
+    QFETCH(QString, caption);
+
+    QFont textFont;
+    int width = 0;
+    ModalAnswerer answerer({ModalAnswerer::Action([&](QWidget& box) {
+        if (const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            textFont = text->font();
+        width = box.width();
+        static_cast<QDialog&>(box).accept();
+    })});
+    // A short text, which alone would leave the box narrower than its caption needs.
+    if (report)
+        brimsel::ui::runHandler([] { throw std::runtime_error("No"); });
+    else
+        brimsel::ui::showMessageDialog(nullptr, QStringLiteral("No."), brimsel::MessageKind::Information,
+                                       brimsel::MessageButtons::Ok);
+
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].caption, caption);
+    const QFont windows = brimsel::ui::formFont();
+    QCOMPARE(textFont.family(), windows.family());
+    QCOMPARE(textFont.pixelSize(), windows.pixelSize());
+    QVERIFY2(width >= brimsel::ui::captionWidth(caption),
+             qPrintable(QStringLiteral("%1 < %2").arg(width).arg(brimsel::ui::captionWidth(caption))));
+    // Room for the caption in a title bar is more than the caption's own text.
+    QVERIFY(brimsel::ui::captionWidth(caption) > QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 60);
 }
 
 QTEST_MAIN(StandardErrorReportTest)
