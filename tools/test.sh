@@ -14,6 +14,7 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMSEL_WERR
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure --no-tests=error -j "$jobs"
 bash tests/app/real_window_check.sh build/ci/app/brimsel
+bash tests/app/window_manager_check.sh build/ci/app/brimsel && bash tests/app/link_pointer_check.sh build/ci/app/brimsel
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIMSEL_WERROR=ON \
     -DBRIMSEL_SANITIZE=ON -DBRIMSEL_BENCH=OFF -DBRIMSEL_GUI=OFF
