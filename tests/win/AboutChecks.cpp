@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "TextChecks.h"
 
 #include "forms/Colour.h"
 #include "forms/FormTables.h"
@@ -93,6 +94,7 @@ void checkOneShowing(Report& report, const Program& program, HWND main, const ch
     report.check(client.right == scaled(344, dpi) && client.bottom == scaled(170, dpi),
                  "its client area is " + describe(client));
     checkAboutControls(report, about, dpi);
+    checkTextsFit(report, about, brimsel::forms::aboutForm(), dpi);
     for (const char* link : {"HyperLabel1", "HyperLabel2"}) {
         const Colour colour = linkColour(aboutControl(about, link));
         report.check(colour == brimsel::forms::clNavy,
@@ -215,6 +217,7 @@ void checkHighDpi(Report& report, const Setup& setup)
             report.check(aboutClient.right == 516 && aboutClient.bottom == 255,
                          "its client area is " + describe(aboutClient) + " (expected 516 x 255)");
             checkAboutControls(report, about, 144);
+            checkTextsFit(report, about, brimsel::forms::aboutForm(), 144);
             PostMessageW(aboutControl(about, "ButtonOk"), BM_CLICK, 0, 0);
             pollUntil([&] { return !IsWindow(about); }, StepLimitMs);
         }

@@ -2,6 +2,7 @@
 // look and controls against the table, moves in its list and its drive selector, a move the
 // system refuses, and what it hands back into the main window's destination field.
 #include "Checks.h"
+#include "TextChecks.h"
 
 #include "forms/FormTables.h"
 #include "platform/Win32Text.h"
@@ -147,6 +148,7 @@ void checkLook(Report& report, HWND dialog, HWND main)
     const RECT expectedClient{0, 0, scaled(form.clientWidth, dpi), scaled(form.clientHeight, dpi)};
     report.check(EqualRect(&client, &expectedClient) != FALSE,
                  "its client area is " + describe(client) + " (expected " + describe(expectedClient) + ")");
+    checkTextsFit(report, dialog, form, dpi);
     for (std::size_t index = 0; index < form.controls.size(); ++index) {
         const brimsel::forms::Control& row = form.controls[index];
         const std::string name(row.name);

@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "TextChecks.h"
 
 #include "forms/FormTables.h"
 
@@ -34,6 +35,7 @@ void checkLayout(Report& report, HWND main)
                  "the client area is " + describe(client) + " at " + std::to_string(dpi) + " dpi (expected "
                      + describe(expectedClient) + ")");
     checkControls(report, main, brimsel::forms::mainForm(), dpi);
+    checkTextsFit(report, main, brimsel::forms::mainForm(), dpi);
 }
 
 void checkTitleBox(Report& report, HWND main)

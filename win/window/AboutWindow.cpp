@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include "Dpi.h"
+#include "TextWidth.h"
 #include "WindowFont.h"
 #include "forms/FormTables.h"
 #include "platform/Win32Text.h"
@@ -16,8 +17,6 @@ namespace {
 using forms::ControlKind;
 
 constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-// A control's id is its row in the form plus this, as in the main window.
-constexpr int FirstControlId = 100;
 
 // The raised title's face, with its size at 96 dpi.
 FontRequest titleFontRequest()
@@ -31,10 +30,12 @@ FontRequest titleFontRequest()
     return request;
 }
 
-FontRequest linkFontRequest()
+// The links' face is the dialog's, underlined, and narrowed as much as the dialog's font.
+FontRequest linkFontRequest(int stretch)
 {
     FontRequest request;
     request.underline = true;
+    request.stretch = stretch;
     return request;
 }
 
@@ -50,7 +51,8 @@ bool isTitleCopy(const forms::Control& row)
 
 } // namespace
 
-TAboutForm::TAboutForm(LinkOpener openLink) : form_(forms::aboutForm()), openLink_(std::move(openLink))
+TAboutForm::TAboutForm(LinkOpener openLink)
+    : form_(forms::aboutForm()), openLink_(std::move(openLink)), controls_(form_)
 {
 }
 
@@ -66,60 +68,55 @@ void TAboutForm::createHidden(HWND owner)
     WindowDialog::createHidden(owner, caption.c_str(), Style);
 }
 
-int TAboutForm::id(std::size_t index) const
-{
-    return FirstControlId + static_cast<int>(index);
-}
-
-std::size_t TAboutForm::indexOf(std::string_view name) const
-{
-    return static_cast<std::size_t>(&forms::controlNamed(form_, name) - form_.controls.data());
-}
-
 void TAboutForm::onInitDialog()
 {
     dpi_ = dpiForWindow(handle());
-    font_ = makeFormFont(dpi_);
+    fonts_ = FormFonts(handle(), form_, dpi_);
     titleFont_ = makeFont(titleFontRequest(), dpi_);
-    controls_.assign(form_.controls.size(), nullptr);
+    createControls();
+    for (std::size_t index = 0; index < form_.controls.size(); ++index)
+        placeControl(index);
+    controls_.publishTextWidths(fonts_);
+    // Drawn in the table's order, each over the ones before it: the last one on top.
+    for (const HWND control : controls_.windows())
+        SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    sizeAndCentre(scaled(form_.clientWidth, dpi_), scaled(form_.clientHeight, dpi_));
+    SetFocus(controls_.named("ButtonOk"));
+}
+
+void TAboutForm::createControls()
+{
     // Panels first, so that what lies on them has its parent; then every control in the
     // table's order.
     for (std::size_t index = 0; index < form_.controls.size(); ++index)
         if (form_.controls[index].kind == ControlKind::Panel) {
-            panel_ = std::make_unique<AboutPanel>(handle(), id(index));
-            controls_[index] = panel_->handle();
+            panel_ = std::make_unique<AboutPanel>(handle(), FormControls::idOf(index));
+            controls_.adopt(index, panel_->handle());
         }
     for (std::size_t index = 0; index < form_.controls.size(); ++index) {
         const forms::Control& row = form_.controls[index];
-        const HWND parent = row.parent.empty() ? handle() : controls_.at(indexOf(row.parent));
-        if (!controls_[index])
-            controls_[index] = createControl(index, parent);
+        const HWND parent = row.parent.empty() ? handle() : controls_.named(row.parent);
+        if (!controls_.at(index))
+            createControl(index, parent);
     }
-    for (std::size_t index = 0; index < form_.controls.size(); ++index)
-        placeControl(index);
-    // Drawn in the table's order, each over the ones before it: the last one on top.
-    for (const HWND control : controls_)
-        SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    sizeAndCentre(scaled(form_.clientWidth, dpi_), scaled(form_.clientHeight, dpi_));
-    SetFocus(controls_[indexOf("ButtonOk")]);
 }
 
 HWND TAboutForm::createControl(std::size_t index, HWND parent)
 {
     const forms::Control& row = form_.controls[index];
-    const std::wstring caption = platform::wideName(row.caption);
-    const wchar_t* className = L"STATIC";
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    DWORD style = WS_CLIPSIBLINGS;
     switch (row.kind) {
     case ControlKind::HyperLabel: {
-        links_.push_back(std::make_unique<THyperLabel>(parent, id(index), std::string(row.caption),
+        links_.push_back(std::make_unique<THyperLabel>(parent, FormControls::idOf(index), std::string(row.caption),
                                                        std::string(row.url), openLink_));
+        controls_.adopt(index, links_.back()->handle());
         return links_.back()->handle();
     }
-    case ControlKind::PushButton:
-        className = L"BUTTON";
-        style |= BS_DEFPUSHBUTTON | WS_TABSTOP;
-        break;
+    case ControlKind::PushButton: {
+        const HWND button = controls_.create(index, parent, {L"BUTTON", style | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+        SendMessageW(handle(), DM_SETDEFID, static_cast<WPARAM>(FormControls::idOf(index)), 0);
+        return button;
+    }
     case ControlKind::Bevel: style |= SS_OWNERDRAW; break;
     case ControlKind::Label:
         if (isTitleCopy(row))
@@ -133,48 +130,33 @@ HWND TAboutForm::createControl(std::size_t index, HWND parent)
         // The About form has no other kinds; a table that gains one needs this dialog to learn it.
         throw std::logic_error("The About dialog cannot make the control " + std::string(row.name));
     }
-    const HWND window =
-        CreateWindowExW(0, className, caption.c_str(), style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id(index))), GetModuleHandleW(nullptr), nullptr);
-    if (!window)
-        throw std::runtime_error("Cannot create the control " + std::string(row.name));
-    if (row.kind == ControlKind::PushButton)
-        SendMessageW(handle(), DM_SETDEFID, static_cast<WPARAM>(id(index)), 0);
-    return window;
+    return controls_.create(index, parent, {L"STATIC", style, 0});
 }
 
 void TAboutForm::placeControl(std::size_t index)
 {
     const forms::Control& row = form_.controls[index];
-    const HWND window = controls_[index];
-    int left = scaled(row.bounds.left, dpi_);
-    const int top = scaled(row.bounds.top, dpi_);
-    // The edges are scaled, not the sizes, so that controls that meet at 96 dpi meet at any dpi.
-    int width = scaled(row.bounds.right(), dpi_) - left;
-    int height = scaled(row.bounds.bottom(), dpi_) - top;
+    const HWND window = controls_.at(index);
+    const RECT place = scaledPlace(row.bounds, dpi_);
     if (row.kind == ControlKind::HyperLabel) {
-        links_
-            .at(static_cast<std::size_t>(std::find_if(links_.begin(), links_.end(),
-                                                      [window](const auto& link) { return link->handle() == window; })
-                                         - links_.begin()))
-            ->place(left, top, makeFont(linkFontRequest(), dpi_));
+        const auto link = std::find_if(links_.begin(), links_.end(),
+                                       [window](const auto& label) { return label->handle() == window; });
+        (*link)->place(place.left, place.top, makeFont(linkFontRequest(fonts_.stretch()), dpi_));
         return;
     }
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.of(row)), FALSE);
+    int left = place.left;
+    int width = place.right - place.left;
+    int height = place.bottom - place.top;
     if (row.autoSize) {
         // The label takes the size of its text, keeping the edge it is aligned to.
-        const std::wstring caption = platform::wideName(row.caption);
-        SIZE size{};
-        const HDC dc = GetDC(window);
-        const SelectedObject selected(dc, font_.get());
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-        ReleaseDC(window, dc);
+        const SIZE size = textExtent(window, fonts_.of(row), platform::wideName(row.caption));
         if (row.alignment == forms::Alignment::Right)
-            left = scaled(row.bounds.right(), dpi_) - size.cx;
+            left = place.right - size.cx;
         width = size.cx;
         height = size.cy;
     }
-    SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TAboutForm::drawTitle(const DRAWITEMSTRUCT& item)
@@ -192,13 +174,13 @@ void TAboutForm::drawTitle(const DRAWITEMSTRUCT& item)
         if (!isTitleCopy(row))
             continue;
         RECT copy{};
-        GetWindowRect(controls_[index], &copy);
+        GetWindowRect(controls_.at(index), &copy);
         RECT place{copy.left - own.left, copy.top - own.top, copy.right - own.left, copy.bottom - own.top};
         SetTextColor(dc, toColorRef(row.textColour.value_or(forms::clBlack)));
         const std::wstring caption = platform::wideName(row.caption);
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place,
                   DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-        if (controls_[index] == item.hwndItem)
+        if (controls_.at(index) == item.hwndItem)
             break;
     }
 }
@@ -207,7 +189,8 @@ bool TAboutForm::onCommand(int commandId, int code, HWND /*control*/)
 {
     // "&Ok" by a click, its key or Enter; Esc, which the dialog keys send as IDCANCEL, closes
     // with the same result, as the form's cancel button is "&Ok" too.
-    if ((commandId == id(indexOf("ButtonOk")) && code == BN_CLICKED) || commandId == IDOK || commandId == IDCANCEL) {
+    if ((commandId == FormControls::idOf(controls_.indexOf("ButtonOk")) && code == BN_CLICKED) || commandId == IDOK
+        || commandId == IDCANCEL) {
         end(IDOK);
         return true;
     }
@@ -218,6 +201,7 @@ INT_PTR TAboutForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CLOSE: end(IDCANCEL); return TRUE;
+    case WM_DESTROY: controls_.forgetTextWidths(); break;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         const std::size_t index = static_cast<std::size_t>(item.CtlID - FirstControlId);

@@ -4,6 +4,7 @@
 // panel with the version and the release date, the lines about the program, the credit line
 // and the two links. "&Ok", Enter and Esc close it, and so does the close box.
 #include "AboutPanel.h"
+#include "FormWindow.h"
 #include "GdiObject.h"
 #include "HyperLabel.h"
 #include "WindowDialog.h"
@@ -31,18 +32,17 @@ protected:
     INT_PTR handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void createControls();
     HWND createControl(std::size_t index, HWND parent);
     void placeControl(std::size_t index);
     void drawTitle(const DRAWITEMSTRUCT& item);
-    int id(std::size_t index) const;
-    std::size_t indexOf(std::string_view name) const;
 
     const forms::Form& form_;
     LinkOpener openLink_;
+    FormControls controls_;
     unsigned dpi_ = 96;
-    Font font_;
+    FormFonts fonts_;
     Font titleFont_;
-    std::vector<HWND> controls_; ///< one per row of the form
     std::unique_ptr<AboutPanel> panel_;
     std::vector<std::unique_ptr<THyperLabel>> links_;
 };

@@ -1,5 +1,6 @@
 #include "HyperLabel.h"
 
+#include "TextWidth.h"
 #include "platform/Win32Text.h"
 
 #include <shellapi.h>
@@ -44,11 +45,8 @@ THyperLabel::THyperLabel(HWND parent, int id, const std::string& caption, const 
 void THyperLabel::place(int left, int top, Font font)
 {
     font_ = std::move(font);
-    SIZE size{};
-    const HDC dc = GetDC(handle());
-    const SelectedObject selected(dc, font_.get());
-    GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &size);
-    ReleaseDC(handle(), dc);
+    const SIZE size = textExtent(handle(), font_.get(), caption_);
+    publishTextWidth(handle(), size.cx);
     SetWindowPos(handle(), nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle(), nullptr, TRUE);
 }
@@ -182,6 +180,7 @@ LRESULT THyperLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void THyperLabel::onDestroy()
 {
     RemovePropW(handle(), HyperLabelColourProperty);
+    forgetTextWidth(handle());
 }
 
 } // namespace brimsel::win

@@ -28,23 +28,6 @@ constexpr const wchar_t* ClassName = L"TMainForm";
 // minimize or maximize box.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD ExStyle = 0;
-// A control's id is its row in the form plus this, clear of IDOK and IDCANCEL, which the
-// dialog keys send for Enter and Esc.
-constexpr int FirstControlId = 100;
-
-std::wstring windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
-struct ControlClass {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
 
 ControlClass controlClassOf(const forms::Control& control)
 {
@@ -77,7 +60,7 @@ HICON programIcon(int size)
 MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner,
                        LinkOpener openLink)
     : form_(forms::mainForm()), fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec),
-      openLink_(std::move(openLink))
+      openLink_(std::move(openLink)), controls_(form_)
 {
     WindowClass windowClass;
     windowClass.name = ClassName;
@@ -88,42 +71,29 @@ MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCod
     create(windowClass, caption.c_str(), Style, ExStyle, owner);
 
     dpi_ = dpiForWindow(handle());
-    makeFonts();
+    controls_.remakeFonts(handle(), dpi_, fonts_);
     createControls();
     orderForTabbing();
     layOut();
-    centreOnScreen();
+    centreOnMonitor(handle(), form_, Style, ExStyle, dpi_);
 }
 
 void MainWindow::show(int showCommand)
 {
     ShowWindow(handle(), showCommand);
     UpdateWindow(handle());
-    if (!lastFocus_)
+    if (!focus_.remembers())
         SetFocus(control("DirEdit"));
 }
 
 void MainWindow::createControls()
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Placed at their size for the window's dpi by layOut.
     for (std::size_t index = 0; index < form_.controls.size(); ++index) {
         const forms::Control& row = form_.controls[index];
         if (!row.parent.empty())
             throw std::logic_error("The main window has no panels for " + std::string(row.name));
-        const ControlClass kind = controlClassOf(row);
-        DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
-        if (row.tabStop)
-            style |= WS_TABSTOP;
-        if (!row.enabled)
-            style |= WS_DISABLED;
-        const std::wstring caption = platform::wideName(row.caption);
-        // Placed at their size for the window's dpi by layOut.
-        const HWND window =
-            CreateWindowExW(kind.exStyle, kind.className, caption.c_str(), style, 0, 0, 0, 0, handle(),
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)), instance, nullptr);
-        if (!window)
-            throw std::runtime_error("Cannot create the control " + std::string(row.name));
-        controls_.push_back(window);
+        const HWND window = controls_.create(index, handle(), controlClassOf(row));
         pictures_.push_back(speedButtonPicture(row.name));
         if (row.kind == ControlKind::SpeedButton)
             makeSpeedButton(window);
@@ -145,89 +115,35 @@ void MainWindow::orderForTabbing()
     });
     HWND previous = HWND_TOP;
     for (const std::size_t index : windowed) {
-        SetWindowPos(controls_[index], previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = controls_[index];
+        SetWindowPos(controls_.at(index), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = controls_.at(index);
     }
-}
-
-void MainWindow::makeFonts()
-{
-    // The new fonts are made before the old ones go, and the controls are switched to them
-    // in layOut before the old ones are deleted by the assignment.
-    Font font = makeFormFont(dpi_, false);
-    Font boldFont = makeFormFont(dpi_, true);
-    for (std::size_t index = 0; index < controls_.size(); ++index) {
-        const HFONT chosen = form_.controls[index].bold ? boldFont.get() : font.get();
-        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
-    }
-    font_ = std::move(font);
-    boldFont_ = std::move(boldFont);
 }
 
 void MainWindow::layOut()
 {
     for (std::size_t index = 0; index < controls_.size(); ++index) {
-        const forms::Control& row = form_.controls[index];
-        const forms::Rect& place = row.bounds;
-        // The edges are scaled, not the sizes, so that controls that meet at 96 dpi meet at any dpi.
-        const int left = scaled(place.left, dpi_);
-        const int top = scaled(place.top, dpi_);
-        SetWindowPos(controls_[index], nullptr, left, top, scaled(place.right(), dpi_) - left,
-                     scaled(place.bottom(), dpi_) - top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(row.bold ? boldFont_.get() : font_.get()),
-                     TRUE);
+        const RECT place = scaledPlace(form_.controls[index].bounds, dpi_);
+        SetWindowPos(controls_.at(index), nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-}
-
-void MainWindow::centreOnScreen()
-{
-    const RECT frame = windowRectForClient(form_.clientWidth, form_.clientHeight, Style, ExStyle, dpi_);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
-    const int left = screen.left + (screen.right - screen.left - width) / 2;
-    const int top = screen.top + (screen.bottom - screen.top - height) / 2;
-    SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    controls_.setFonts(fonts_, true);
+    controls_.publishTextWidths(fonts_);
 }
 
 void MainWindow::onDpiChanged(unsigned dpi, const RECT& suggested)
 {
     dpi_ = dpi;
-    makeFonts();
+    controls_.remakeFonts(handle(), dpi_, fonts_);
     SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     layOut();
 }
 
-HWND MainWindow::control(std::string_view name) const
-{
-    for (std::size_t index = 0; index < form_.controls.size(); ++index)
-        if (form_.controls[index].name == name)
-            return controls_.at(index);
-    throw std::out_of_range("The main window has no control " + std::string(name));
-}
-
-int MainWindow::indexOf(HWND window) const
-{
-    const auto found = std::find(controls_.begin(), controls_.end(), window);
-    return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
-}
-
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATE) {
-        // A window that is not a dialog keeps no focus of its own across activations: the
-        // control that had it gets it back, as in a dialog.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (indexOf(focus) >= 0)
-                lastFocus_ = focus;
-        } else if (!HIWORD(wParam)) {
-            SetFocus(lastFocus_ && IsWindowEnabled(lastFocus_) ? lastFocus_ : control("DirEdit"));
-        }
+        focus_.activated(wParam, controls_, control("DirEdit"));
         return 0;
     }
     return Window::handleMessage(message, wParam, lParam);
@@ -262,52 +178,28 @@ bool MainWindow::onCommand(int id, int code, HWND /*control*/)
 
 bool MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
 {
-    const int index = indexOf(item.hwndItem);
+    const int index = controls_.indexOf(item.hwndItem);
     if (index < 0 || form_.controls[static_cast<std::size_t>(index)].kind != ControlKind::SpeedButton)
         return false;
     const auto row = static_cast<std::size_t>(index);
     const std::optional<forms::PixelPicture>& picture = pictures_[row];
-    drawSpeedButton(item, form_.controls[row].bold ? boldFont_.get() : font_.get(), picture ? &*picture : nullptr,
-                    dpi_);
+    drawSpeedButton(item, fonts_.of(form_.controls[row]), picture ? &*picture : nullptr, dpi_);
     return true;
 }
 
 void MainWindow::onDestroy()
 {
+    controls_.forgetTextWidths();
     PostQuitMessage(0);
 }
 
 bool MainWindow::handleAccessKey(const MSG& message)
 {
-    if (!handle() || (message.hwnd != handle() && !IsChild(handle(), message.hwnd)))
+    const int target = accessKeyTarget(handle(), controls_, message);
+    if (target < 0)
         return false;
-    if (message.message == WM_CHAR) {
-        const int focused = indexOf(GetFocus());
-        if (focused < 0 || forms::takesTypedCharacters(form_.controls[static_cast<std::size_t>(focused)].kind))
-            return false;
-    } else if (message.message != WM_SYSCHAR) {
-        return false;
-    }
-    const forms::Control* target = forms::accessKeyControl(form_, static_cast<char32_t>(message.wParam));
-    if (!target || !forms::answersAccessKey(target->kind))
-        return false;
-    const std::size_t index = static_cast<std::size_t>(target - form_.controls.data());
-    if (!IsWindowEnabled(controls_[index]))
-        return false;
-    click(index);
+    pressAccessKey(controls_, static_cast<std::size_t>(target));
     return true;
-}
-
-void MainWindow::click(std::size_t index)
-{
-    const HWND window = controls_[index];
-    if (form_.controls[index].kind == ControlKind::SpeedButton) {
-        SendMessageW(window, BM_CLICK, 0, 0);
-        return;
-    }
-    // A windowed control is focused by its key, then clicked.
-    SetFocus(window);
-    SendMessageW(window, BM_CLICK, 0, 0);
 }
 
 BuildRequest MainWindow::buildRequest() const

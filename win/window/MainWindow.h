@@ -2,7 +2,7 @@
 
 // The main window "Brimsel v1.1", built from the main form's table: the title check box and
 // field, the destination folder and the buttons that build the index and end the program.
-#include "GdiObject.h"
+#include "FormWindow.h"
 #include "HyperLabel.h"
 #include "Window.h"
 #include "forms/FolderDialog.h"
@@ -54,14 +54,9 @@ protected:
 private:
     void createControls();
     void orderForTabbing();
-    void makeFonts();
     void layOut();
-    void centreOnScreen();
 
-    HWND control(std::string_view name) const;
-    /// The index in the form of the control whose window is `window`; -1 for none.
-    int indexOf(HWND window) const;
-    void click(std::size_t index);
+    HWND control(std::string_view name) const { return controls_.named(name); }
 
     BuildRequest buildRequest() const;
     void SpeedButtonEsciClick();
@@ -79,14 +74,12 @@ private:
     forms::LastFolders lastFolders_;
     IndexBuildCommand command_;
     LinkOpener openLink_;
-    std::vector<HWND> controls_; ///< one per row of the form, in its order
+    FormControls controls_;
     /// The speed buttons' pictures, one per row of the form (none for the other controls).
     std::vector<std::optional<forms::PixelPicture>> pictures_;
     unsigned dpi_ = 96;
-    Font font_;
-    Font boldFont_;
-    /// The control that had the focus when the window was last deactivated.
-    HWND lastFocus_ = nullptr;
+    FormFonts fonts_;
+    FocusKeeper focus_;
     bool fittingTitle_ = false;
 };
 

@@ -21,26 +21,9 @@ constexpr const wchar_t* ClassName = L"TSelectDirForm";
 // An empty title bar without any button (no system menu, no close box) and a fixed border.
 constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
 constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
-// A control's id is its row in the form plus this, clear of IDOK and IDCANCEL, which the
-// dialog keys send for Enter and Esc.
-constexpr int FirstControlId = 100;
 // The folder list's lines, and the lines the drive selector's list shows at once, at 96 dpi.
 constexpr int ItemHeight = 16;
 constexpr int DroppedLines = 8;
-
-std::wstring windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
-struct ControlClass {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
 
 ControlClass controlClassOf(const forms::Control& control)
 {
@@ -74,7 +57,8 @@ private:
 
 SelectDirForm::SelectDirForm(platform::FileSystem& fileSystem, forms::LastFolders& lastFolders, HWND owner,
                              HWND handBackTo)
-    : form_(forms::selectDirForm()), navigation_(fileSystem, lastFolders), owner_(owner), handBackTo_(handBackTo)
+    : form_(forms::selectDirForm()), navigation_(fileSystem, lastFolders), owner_(owner), handBackTo_(handBackTo),
+      controls_(form_)
 {
     WindowClass windowClass;
     windowClass.name = ClassName;
@@ -83,7 +67,7 @@ SelectDirForm::SelectDirForm(platform::FileSystem& fileSystem, forms::LastFolder
     create(windowClass, caption.c_str(), Style, ExStyle, owner);
 
     dpi_ = dpiForWindow(handle());
-    makeFonts();
+    controls_.remakeFonts(handle(), dpi_, fonts_);
     createControls();
     layOut();
     FormCreate();
@@ -98,20 +82,9 @@ SelectDirForm::~SelectDirForm()
 
 void SelectDirForm::createControls()
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
     for (std::size_t index = 0; index < form_.controls.size(); ++index) {
         const forms::Control& row = form_.controls[index];
-        const ControlClass kind = controlClassOf(row);
-        DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
-        if (row.tabStop)
-            style |= WS_TABSTOP;
-        const std::wstring caption = platform::wideName(row.caption);
-        const HWND window =
-            CreateWindowExW(kind.exStyle, kind.className, caption.c_str(), style, 0, 0, 0, 0, handle(),
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)), instance, nullptr);
-        if (!window)
-            throw std::runtime_error("Cannot create the control " + std::string(row.name));
-        controls_.push_back(window);
+        const HWND window = controls_.create(index, handle(), controlClassOf(row));
         if (row.kind == ControlKind::FolderList)
             list_.attach(window);
         else if (row.kind == ControlKind::DriveSelector)
@@ -120,59 +93,31 @@ void SelectDirForm::createControls()
     // "&OK" is the only tab stop; creation order puts it first for Tab as well.
 }
 
-void SelectDirForm::makeFonts()
-{
-    Font font = makeFormFont(dpi_);
-    Font boldFont = makeFormFont(dpi_, true);
-    for (std::size_t index = 0; index < controls_.size(); ++index)
-        SendMessageW(controls_[index], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(form_.controls[index].bold ? boldFont.get() : font.get()), FALSE);
-    font_ = std::move(font);
-    boldFont_ = std::move(boldFont);
-}
-
-HFONT SelectDirForm::fontOf(std::size_t index) const
-{
-    return form_.controls[index].bold ? boldFont_.get() : font_.get();
-}
-
 void SelectDirForm::layOut()
 {
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         const forms::Control& row = form_.controls[index];
-        const forms::Rect& place = row.bounds;
-        int height = scaled(place.height, dpi_);
+        const RECT place = scaledPlace(row.bounds, dpi_);
+        int height = place.bottom - place.top;
         // A drop-down list's window height is that of its open list; the closed height is set
         // through its field below.
         if (row.kind == ControlKind::DriveSelector)
             height += scaled(DroppedLines * ItemHeight, dpi_);
-        SetWindowPos(controls_[index], nullptr, scaled(place.left, dpi_), scaled(place.top, dpi_),
-                     scaled(place.width, dpi_), height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(index)), TRUE);
+        SetWindowPos(controls_.at(index), nullptr, place.left, place.top, place.right - place.left, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(controls_.at(index), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.of(row)), TRUE);
         if (row.kind == ControlKind::DriveSelector)
-            drives_.fitHeights(scaled(place.height, dpi_), scaled(ItemHeight, dpi_));
+            drives_.fitHeights(place.bottom - place.top, scaled(ItemHeight, dpi_));
         else if (row.kind == ControlKind::FolderList)
             list_.setItemHeight(scaled(ItemHeight, dpi_));
     }
-}
-
-void SelectDirForm::centreOnScreen()
-{
-    const RECT frame = windowRectForClient(form_.clientWidth, form_.clientHeight, Style, ExStyle, dpi_);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
-    SetWindowPos(handle(), nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                 screen.top + (screen.bottom - screen.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    controls_.publishTextWidths(fonts_);
 }
 
 void SelectDirForm::onDpiChanged(unsigned dpi, const RECT& suggested)
 {
     dpi_ = dpi;
-    makeFonts();
+    controls_.remakeFonts(handle(), dpi_, fonts_);
     SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     layOut();
@@ -191,14 +136,13 @@ void SelectDirForm::showModal()
     // The drives and folders are read when the dialog first shows, not when it is made.
     if (!navigation_.loaded())
         load();
-    centreOnScreen();
+    centreOnMonitor(handle(), form_, Style, ExStyle, dpi_);
     closing_ = false;
     {
         const OwnerDisabled disabled(owner_);
         ShowWindow(handle(), SW_SHOW);
         UpdateWindow(handle());
-        lastFocus_ = control("SDButtonOK");
-        SetFocus(lastFocus_);
+        focus_.focus(control("SDButtonOK"));
         runModalLoop();
     }
     if (handle())
@@ -226,28 +170,10 @@ void SelectDirForm::runModalLoop()
     }
 }
 
-HWND SelectDirForm::control(std::string_view name) const
-{
-    const forms::Control& row = forms::controlNamed(form_, name);
-    return controls_.at(static_cast<std::size_t>(&row - form_.controls.data()));
-}
-
-int SelectDirForm::indexOf(HWND window) const
-{
-    const auto found = std::find(controls_.begin(), controls_.end(), window);
-    return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
-}
-
 LRESULT SelectDirForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATE) {
-        // The control that had the focus gets it back when the dialog is active again.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (indexOf(GetFocus()) >= 0)
-                lastFocus_ = GetFocus();
-        } else if (!HIWORD(wParam)) {
-            SetFocus(lastFocus_ ? lastFocus_ : control("SDButtonOK"));
-        }
+        focus_.activated(wParam, controls_, control("SDButtonOK"));
         return 0;
     }
     return Window::handleMessage(message, wParam, lParam);
@@ -283,13 +209,14 @@ bool SelectDirForm::onCommand(int id, int code, HWND /*control*/)
 
 bool SelectDirForm::onDrawItem(const DRAWITEMSTRUCT& item)
 {
-    const int index = indexOf(item.hwndItem);
+    const int index = controls_.indexOf(item.hwndItem);
     if (index < 0)
         return false;
+    const HFONT font = fonts_.of(form_.controls[static_cast<std::size_t>(index)]);
     if (item.hwndItem == list_.handle())
-        list_.draw(item, fontOf(static_cast<std::size_t>(index)), dpi_);
+        list_.draw(item, font, dpi_);
     else if (item.hwndItem == drives_.handle())
-        drives_.draw(item, fontOf(static_cast<std::size_t>(index)), dpi_);
+        drives_.draw(item, font, dpi_);
     else
         return false;
     return true;
@@ -304,28 +231,15 @@ void SelectDirForm::onClose()
 void SelectDirForm::onDestroy()
 {
     FormDestroy();
+    controls_.forgetTextWidths();
 }
 
 bool SelectDirForm::handleAccessKey(const MSG& message)
 {
-    if (!handle() || (message.hwnd != handle() && !IsChild(handle(), message.hwnd)))
+    const int target = accessKeyTarget(handle(), controls_, message);
+    if (target < 0)
         return false;
-    if (message.message == WM_CHAR) {
-        // A key typed alone counts only on a control that takes no typed characters.
-        const int focused = indexOf(GetFocus());
-        const std::vector<const forms::Control*> plain = forms::plainKeyControls(form_);
-        if (focused < 0
-            || std::find(plain.begin(), plain.end(), &form_.controls[static_cast<std::size_t>(focused)]) == plain.end())
-            return false;
-    } else if (message.message != WM_SYSCHAR) {
-        return false;
-    }
-    const forms::Control* target = forms::accessKeyControl(form_, static_cast<char32_t>(message.wParam));
-    if (!target || !forms::answersAccessKey(target->kind))
-        return false;
-    const HWND window = controls_[static_cast<std::size_t>(target - form_.controls.data())];
-    SetFocus(window);
-    SendMessageW(window, BM_CLICK, 0, 0);
+    pressAccessKey(controls_, static_cast<std::size_t>(target));
     return true;
 }
 
@@ -367,7 +281,7 @@ void SelectDirForm::DirectoryListBoxChange()
 void SelectDirForm::FormDestroy()
 {
     // The folder shown, a drive's root without its backslash, replaces what the field held.
-    if (!handBackTo_ || !IsWindow(handBackTo_) || controls_.empty())
+    if (!handBackTo_ || !IsWindow(handBackTo_) || !control("DirEdit"))
         return;
     const std::string shown = platform::narrowName(windowText(control("DirEdit")));
     SetWindowTextW(handBackTo_, platform::wideName(forms::handedBackFolder(shown)).c_str());

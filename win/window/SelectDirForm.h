@@ -6,7 +6,7 @@
 // window's destination field.
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
-#include "GdiObject.h"
+#include "FormWindow.h"
 #include "Window.h"
 #include "forms/FolderNavigation.h"
 #include "forms/FormControl.h"
@@ -44,15 +44,11 @@ protected:
 
 private:
     void createControls();
-    void makeFonts();
     void layOut();
-    void centreOnScreen();
     void load();
     void runModalLoop();
 
-    HWND control(std::string_view name) const;
-    int indexOf(HWND window) const;
-    HFONT fontOf(std::size_t index) const;
+    HWND control(std::string_view name) const { return controls_.named(name); }
     bool handleAccessKey(const MSG& message);
 
     /// Shows the outcome of a move: the list and the selector as the navigation holds them,
@@ -70,13 +66,12 @@ private:
     forms::FolderNavigation navigation_;
     HWND owner_;
     HWND handBackTo_;
-    std::vector<HWND> controls_; ///< one per row of the form, in its order
+    FormControls controls_;
     DirectoryListBox list_;
     DriveComboBox drives_;
     unsigned dpi_ = 96;
-    Font font_;
-    Font boldFont_;
-    HWND lastFocus_ = nullptr;
+    FormFonts fonts_;
+    FocusKeeper focus_;
     bool closing_ = false;
 };
 

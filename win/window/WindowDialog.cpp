@@ -1,6 +1,7 @@
 #include "WindowDialog.h"
 
 #include "ErrorReportBox.h"
+#include "FormWindow.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -95,13 +96,7 @@ void WindowDialog::sizeAndCentre(int width, int height)
                        static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
     const int frameWidth = frame.right - frame.left;
     const int frameHeight = frame.bottom - frame.top;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
-    SetWindowPos(handle_, nullptr, screen.left + (screen.right - screen.left - frameWidth) / 2,
-                 screen.top + (screen.bottom - screen.top - frameHeight) / 2, frameWidth, frameHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    centreFrameOnMonitor(handle_, frameWidth, frameHeight);
     // The frame's own size may differ from what was asked at this dpi: correct by the client.
     RECT client{};
     GetClientRect(handle_, &client);

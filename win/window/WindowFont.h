@@ -3,6 +3,7 @@
 // The fonts of the program's windows, made for a dpi: the classic desktop's "MS Sans Serif" at
 // 8 points, regular or bold, and the faces and sizes the About dialog's title and links ask for.
 #include "GdiObject.h"
+#include "forms/TextStretch.h"
 
 namespace brimsel::win {
 
@@ -14,12 +15,15 @@ struct FontRequest {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    /// The letters' width in per cent of the face's own (forms/TextStretch.h).
+    int stretch = forms::FullStretch;
 };
 
 /// The font of `request` at `dpi`. Throws std::runtime_error when the system refuses it.
 Font makeFont(const FontRequest& request, unsigned dpi);
 
-/// The windows' own font, "MS Sans Serif" at 8 points (11 pixels at 96 dpi), at `dpi`.
-Font makeFormFont(unsigned dpi, bool bold = false);
+/// The windows' own font, "MS Sans Serif" at 8 points (11 pixels at 96 dpi), at `dpi`, its
+/// letters narrowed to `stretch` per cent of their width.
+Font makeFormFont(unsigned dpi, bool bold = false, int stretch = forms::FullStretch);
 
 } // namespace brimsel::win
