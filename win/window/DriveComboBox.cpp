@@ -44,8 +44,9 @@ void drawPlainDrive(HDC dc, int left, int top, int size)
 
 } // namespace
 
-DriveComboBox::DriveComboBox()
+void DriveComboBox::loadIcons()
 {
+    iconsLoaded_ = true;
     using platform::VolumeKind;
     for (const VolumeKind kind :
          {VolumeKind::Removable, VolumeKind::Fixed, VolumeKind::Network, VolumeKind::CdRom, VolumeKind::RamDisk}) {
@@ -65,6 +66,8 @@ DriveComboBox::~DriveComboBox()
 
 void DriveComboBox::show(const std::vector<platform::Volume>& volumes)
 {
+    if (!iconsLoaded_)
+        loadIcons();
     volumes_ = volumes;
     SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
     for (const platform::Volume& volume : volumes_) {

@@ -16,8 +16,7 @@ public:
     /// The COMBOBOX styles the selector is created with.
     static constexpr DWORD Style = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
 
-    /// Takes the system's icons for the drive kinds.
-    DriveComboBox();
+    DriveComboBox() = default;
     ~DriveComboBox();
     DriveComboBox(const DriveComboBox&) = delete;
     DriveComboBox& operator=(const DriveComboBox&) = delete;
@@ -25,7 +24,8 @@ public:
     void attach(HWND combo) { combo_ = combo; }
     HWND handle() const { return combo_; }
 
-    /// Lists `volumes`, none selected.
+    /// Lists `volumes`, none selected; the first time, takes the system's icons for the drive
+    /// kinds.
     void show(const std::vector<platform::Volume>& volumes);
     /// Shows volume `index` as chosen; -1 for none.
     void select(int index);
@@ -40,9 +40,15 @@ public:
 private:
     static constexpr std::size_t KindCount = 5;
 
+    /// The shell's stock icons, taken only when the selector is first filled: the shell
+    /// starts more of itself for them, which the hidden dialog made at start-up should not
+    /// pay for.
+    void loadIcons();
+
     HWND combo_ = nullptr;
     std::vector<platform::Volume> volumes_;
     std::array<HICON, KindCount> icons_{};
+    bool iconsLoaded_ = false;
 };
 
 } // namespace brimsel::win
