@@ -62,12 +62,6 @@ INT_PTR TAboutForm::showModal(HWND owner)
     return runModal(owner, caption.c_str(), Style);
 }
 
-void TAboutForm::createHidden(HWND owner)
-{
-    const std::wstring caption = platform::wideName(form_.caption);
-    WindowDialog::createHidden(owner, caption.c_str(), Style);
-}
-
 void TAboutForm::onInitDialog()
 {
     dpi_ = dpiForWindow(handle());

@@ -17,14 +17,13 @@ namespace brimsel::win {
 
 class TAboutForm final : public WindowDialog {
 public:
-    /// A dialog whose links are opened by `openLink`; nothing is shown until asked.
+    /// A dialog whose links are opened by `openLink`. Its window and controls are made only
+    /// when it is shown: an instance that is never shown costs no window.
     explicit TAboutForm(LinkOpener openLink);
 
     /// Shows the dialog modally, owned by `owner`, until it is closed; it is gone afterwards.
     /// Returns IDOK for "&Ok", Enter and Esc, IDCANCEL for the close box.
     INT_PTR showModal(HWND owner);
-    /// Makes the dialog, owned by `owner`, without showing it.
-    void createHidden(HWND owner);
 
 protected:
     void onInitDialog() override;

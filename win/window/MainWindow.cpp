@@ -78,6 +78,13 @@ MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCod
     centreOnMonitor(handle(), form_, Style, ExStyle, dpi_);
 }
 
+MainWindow::~MainWindow()
+{
+    // The window goes with this object, after the loop has ended: its handlers no longer run.
+    if (handle())
+        controls_.forgetTextWidths();
+}
+
 void MainWindow::show(int showCommand)
 {
     ShowWindow(handle(), showCommand);
@@ -187,6 +194,11 @@ bool MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
     return true;
 }
 
+void MainWindow::onClose()
+{
+    SpeedButtonEsciClick();
+}
+
 void MainWindow::onDestroy()
 {
     controls_.forgetTextWidths();
@@ -214,7 +226,10 @@ BuildRequest MainWindow::buildRequest() const
 
 void MainWindow::SpeedButtonEsciClick()
 {
-    DestroyWindow(handle());
+    // Closing the main window ends the program: the message loop ends, and the application
+    // then destroys its windows, the last created first, this one after the dialogs made at
+    // start-up, so that the folder dialog's destroy handler still finds DirEdit.
+    PostQuitMessage(0);
 }
 
 std::unique_ptr<SelectDirForm> MainWindow::createSelectDirForm()

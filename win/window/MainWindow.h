@@ -31,6 +31,7 @@ public:
     /// opens hand their links to `openLink`. Throws std::runtime_error when the system refuses
     /// it.
     MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner, LinkOpener openLink);
+    ~MainWindow() override;
 
     /// Shows the window as the program was asked to start and gives the first field the focus.
     void show(int showCommand);
@@ -49,6 +50,8 @@ protected:
     bool onCommand(int id, int code, HWND control) override;
     bool onDrawItem(const DRAWITEMSTRUCT& item) override;
     void onDpiChanged(unsigned dpi, const RECT& suggested) override;
+    /// The close box, Alt+F4 and the system menu's Close end the program, as "&Esci" does.
+    void onClose() override;
     void onDestroy() override;
 
 private:

@@ -60,24 +60,32 @@ SelectDirForm::SelectDirForm(platform::FileSystem& fileSystem, forms::LastFolder
     : form_(forms::selectDirForm()), navigation_(fileSystem, lastFolders), owner_(owner), handBackTo_(handBackTo),
       controls_(form_)
 {
-    WindowClass windowClass;
-    windowClass.name = ClassName;
-    windowClass.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    const std::wstring caption = platform::wideName(form_.caption);
-    create(windowClass, caption.c_str(), Style, ExStyle, owner);
-
-    dpi_ = dpiForWindow(handle());
-    controls_.remakeFonts(handle(), dpi_, fonts_);
-    createControls();
-    layOut();
     FormCreate();
 }
 
 SelectDirForm::~SelectDirForm()
 {
-    // Destroyed here, while this object is whole, so that its destroy handler still runs.
+    // Destroyed here, while this object is whole, so that its destroy handler still runs; one
+    // never shown has no window and runs it directly.
     if (handle())
         DestroyWindow(handle());
+    if (!formDestroyed_)
+        FormDestroy();
+}
+
+void SelectDirForm::createWindow()
+{
+    WindowClass windowClass;
+    windowClass.name = ClassName;
+    windowClass.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    const std::wstring caption = platform::wideName(form_.caption);
+    create(windowClass, caption.c_str(), Style, ExStyle, owner_);
+
+    dpi_ = dpiForWindow(handle());
+    controls_.remakeFonts(handle(), dpi_, fonts_);
+    createControls();
+    layOut();
+    SetWindowTextW(control("DirEdit"), platform::wideName(dirEditText_).c_str());
 }
 
 void SelectDirForm::createControls()
@@ -133,7 +141,10 @@ void SelectDirForm::load()
 
 void SelectDirForm::showModal()
 {
-    // The drives and folders are read when the dialog first shows, not when it is made.
+    // The window, the drives and the folders are made and read when the dialog first shows,
+    // not when it is made.
+    if (!handle())
+        createWindow();
     if (!navigation_.loaded())
         load();
     centreOnMonitor(handle(), form_, Style, ExStyle, dpi_);
@@ -230,7 +241,8 @@ void SelectDirForm::onClose()
 
 void SelectDirForm::onDestroy()
 {
-    FormDestroy();
+    if (!formDestroyed_)
+        FormDestroy();
     controls_.forgetTextWidths();
 }
 
@@ -268,23 +280,30 @@ void SelectDirForm::driveChosen()
     afterMove(move);
 }
 
+void SelectDirForm::setDirEditText(const std::string& text)
+{
+    dirEditText_ = text;
+    if (handle())
+        SetWindowTextW(control("DirEdit"), platform::wideName(dirEditText_).c_str());
+}
+
 void SelectDirForm::FormCreate()
 {
-    SetWindowTextW(control("DirEdit"), platform::wideName(navigation_.directory()).c_str());
+    setDirEditText(navigation_.directory());
 }
 
 void SelectDirForm::DirectoryListBoxChange()
 {
-    SetWindowTextW(control("DirEdit"), platform::wideName(navigation_.directory()).c_str());
+    setDirEditText(navigation_.directory());
 }
 
 void SelectDirForm::FormDestroy()
 {
+    formDestroyed_ = true;
     // The folder shown, a drive's root without its backslash, replaces what the field held.
-    if (!handBackTo_ || !IsWindow(handBackTo_) || !control("DirEdit"))
+    if (!handBackTo_ || !IsWindow(handBackTo_))
         return;
-    const std::string shown = platform::narrowName(windowText(control("DirEdit")));
-    SetWindowTextW(handBackTo_, platform::wideName(forms::handedBackFolder(shown)).c_str());
+    SetWindowTextW(handBackTo_, platform::wideName(forms::handedBackFolder(dirEditText_)).c_str());
 }
 
 void SelectDirForm::SDButtonOKClick()

@@ -11,6 +11,7 @@
 #include "forms/FolderNavigation.h"
 #include "forms/FormControl.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,16 +23,18 @@ namespace brimsel::win {
 
 class SelectDirForm final : public Window {
 public:
-    /// Makes the dialog hidden, owned by `owner`, at the folder a new dialog opens at. It reads
-    /// no drive and no folder listing until it is first shown. `handBackTo` is the field that
-    /// its destruction writes the folder into. Throws std::runtime_error when the system
-    /// refuses a window.
+    /// Makes the dialog, hidden, to be owned by `owner`, at the folder a new dialog opens at,
+    /// and runs its create handler. Its window and controls are made when it is first shown,
+    /// and only then does it read the drives and the folder listing: an instance that is never
+    /// shown costs no window. `handBackTo` is the field that its destruction writes the folder
+    /// into.
     SelectDirForm(platform::FileSystem& fileSystem, forms::LastFolders& lastFolders, HWND owner, HWND handBackTo);
     /// Destroys the dialog, which writes its folder into the field.
     ~SelectDirForm() override;
 
     /// Shows the dialog centred on the screen, with its owner disabled, and returns when
-    /// "&OK" closes it; the dialog is hidden again, not destroyed.
+    /// "&OK" closes it; the dialog is hidden again, not destroyed. Throws std::runtime_error
+    /// when the system refuses its window or a control.
     void showModal();
 
 protected:
@@ -43,6 +46,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void createWindow();
     void createControls();
     void layOut();
     void load();
@@ -50,6 +54,8 @@ private:
 
     HWND control(std::string_view name) const { return controls_.named(name); }
     bool handleAccessKey(const MSG& message);
+    /// Sets the text of the dialog's DirEdit, and of its control once that exists.
+    void setDirEditText(const std::string& text);
 
     /// Shows the outcome of a move: the list and the selector as the navigation holds them,
     /// the handler that follows a change, or the standard error report for a failure.
@@ -72,7 +78,11 @@ private:
     unsigned dpi_ = 96;
     FormFonts fonts_;
     FocusKeeper focus_;
+    /// What the dialog's DirEdit holds, kept here as well, so that the create and destroy
+    /// handlers work alike whether or not the dialog was ever shown.
+    std::string dirEditText_;
     bool closing_ = false;
+    bool formDestroyed_ = false;
 };
 
 } // namespace brimsel::win

@@ -48,7 +48,6 @@ WindowDialog::~WindowDialog()
 
 INT_PTR WindowDialog::runModal(HWND owner, const wchar_t* caption, DWORD style)
 {
-    modal_ = true;
     const std::vector<DWORD> shape = dialogTemplate(caption, style);
     const INT_PTR result =
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(shape.data()), owner,
@@ -60,25 +59,9 @@ INT_PTR WindowDialog::runModal(HWND owner, const wchar_t* caption, DWORD style)
     return result;
 }
 
-void WindowDialog::createHidden(HWND owner, const wchar_t* caption, DWORD style)
-{
-    modal_ = false;
-    const std::vector<DWORD> shape = dialogTemplate(caption, style & ~static_cast<DWORD>(WS_VISIBLE));
-    const HWND made =
-        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(shape.data()), owner,
-                                   &WindowDialog::procedure, reinterpret_cast<LPARAM>(this));
-    if (initError_) {
-        if (made)
-            DestroyWindow(made);
-        std::rethrow_exception(std::exchange(initError_, nullptr));
-    }
-    if (!made)
-        throwLastError("Cannot create the dialog");
-}
-
 void WindowDialog::end(INT_PTR result)
 {
-    if (modal_ && handle_)
+    if (handle_)
         EndDialog(handle_, result);
 }
 
@@ -116,8 +99,7 @@ INT_PTR CALLBACK WindowDialog::procedure(HWND dialog, UINT message, WPARAM wPara
         } catch (...) {
             // Shown by the caller, once out of the system's frames.
             self->initError_ = std::current_exception();
-            if (self->modal_)
-                EndDialog(dialog, -1);
+            EndDialog(dialog, -1);
         }
         // The dialog gives itself the focus it wants.
         return FALSE;

@@ -12,7 +12,7 @@ namespace brimsel::win {
 class WindowDialog {
 public:
     WindowDialog() = default;
-    /// Destroys a dialog that still exists (one made hidden).
+    /// Destroys the dialog should it still exist.
     virtual ~WindowDialog();
     WindowDialog(const WindowDialog&) = delete;
     WindowDialog& operator=(const WindowDialog&) = delete;
@@ -24,9 +24,7 @@ protected:
     /// dialog is gone when this returns. Throws std::runtime_error when it cannot be made, and
     /// what its set-up threw.
     INT_PTR runModal(HWND owner, const wchar_t* caption, DWORD style);
-    /// Makes the dialog without showing it, owned by `owner`. Throws as runModal does.
-    void createHidden(HWND owner, const wchar_t* caption, DWORD style);
-    /// Ends a modal dialog with `result`; a hidden one is left as it is.
+    /// Ends the modal dialog with `result`.
     void end(INT_PTR result);
 
     /// Makes the controls; the dialog exists, hidden. May throw.
@@ -46,7 +44,6 @@ private:
     static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;
-    bool modal_ = false;
     /// What the set-up threw, handed on to the caller once the system's frames are left.
     std::exception_ptr initError_;
 };

@@ -24,14 +24,16 @@ int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
     using namespace brimsel::win;
     brimsel::platform::NativeFileSystem fileSystem;
     // The application's window carries the title the taskbar shows; the windows below are
-    // destroyed with it, the last created first.
+    // destroyed with it, once the message loop has ended, the last created first.
     Application application(ErrorReportTitle);
     MainWindow& window =
         application.createForm<MainWindow>(fileSystem, codec, application.handle(), LinkOpener(openWithShell));
     // One About dialog made at start-up and never shown: the button opens a new one each time.
-    application.createForm<TAboutForm>(LinkOpener(openWithShell)).createHidden(application.handle());
-    // One folder dialog made at start-up and never shown. It is destroyed first, just before
-    // the main window, and writes its folder into DirEdit then, unseen.
+    // Never shown, it never makes its window.
+    application.createForm<TAboutForm>(LinkOpener(openWithShell));
+    // One folder dialog made at start-up and never shown, which makes no window either. Its
+    // create handler takes the working directory; destroyed first, just before the main window,
+    // it writes that folder into DirEdit, unseen.
     application.adopt(window.createSelectDirForm());
 
     application.showOnTaskbar();
