@@ -51,6 +51,9 @@ void checkTextsFit(Report& report, HWND window, const brimsel::forms::Form& form
         const RECT place = placeIn(parent, label);
         report.check(place.left >= 0 && place.right <= area.right,
                      name + " lies at " + describe(place) + ", inside its parent's " + describe(area));
+        // A label that measures its text as it paints it publishes that width when it has
+        // painted: it paints now, before the width is read.
+        RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         const std::optional<int> needed = neededWidth(label);
         if (!report.check(needed.has_value(), name + " tells the width its text needs"))
             continue;

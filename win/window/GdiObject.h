@@ -45,6 +45,7 @@ private:
 using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
+using Bitmap = GdiObject<HBITMAP>;
 
 /// Selects an object into a device context for one scope and selects back what it replaced,
 /// so that the object can be deleted afterwards and the context is left as it was found.

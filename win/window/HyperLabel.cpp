@@ -137,7 +137,10 @@ void THyperLabel::paint()
     const SelectedObject selected(dc, font_.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, toColorRef(behaviour_.fontColour()));
-    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &client, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &client,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    // What was just painted, in the font selected for it, for the checks from outside.
+    publishTextWidth(handle(), drawnWidth(dc, caption_));
     EndPaint(handle(), &paint);
 }
 

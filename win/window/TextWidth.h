@@ -14,8 +14,16 @@ namespace brimsel::win {
 inline constexpr const wchar_t* TextWidthProperty = L"BrimselTextWidth";
 inline constexpr UINT_PTR TextWidthTag = 0x1000000;
 
-/// The size `text` takes on one line in `font`, on the display of `window`.
+/// The size `text` takes on one line in `font`, on the display of `window`: as wide as it is
+/// drawn (drawnWidth).
 SIZE textExtent(HWND window, HFONT font, const std::wstring& text);
+
+/// The width `text` takes when it is drawn on one line on `dc`, in the font selected into it,
+/// from its left edge to the last pixel a letter reaches or the end of its advance, whichever
+/// lies further. The renderer may place the letters further apart than the widths the system
+/// reports for them (Wine does, for some faces and sizes), so the text is drawn, off screen,
+/// to see.
+int drawnWidth(HDC dc, const std::wstring& text);
 
 /// Publishes on `label` that its text needs `width` pixels.
 void publishTextWidth(HWND label, int width);
