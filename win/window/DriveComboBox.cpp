@@ -2,10 +2,9 @@
 
 #include "Dpi.h"
 #include "GdiObject.h"
+#include "Shell.h"
 #include "forms/FolderDialog.h"
 #include "platform/Win32Text.h"
-
-#include <shellapi.h>
 
 namespace brimsel::win {
 namespace {
@@ -52,7 +51,7 @@ void DriveComboBox::loadIcons()
          {VolumeKind::Removable, VolumeKind::Fixed, VolumeKind::Network, VolumeKind::CdRom, VolumeKind::RamDisk}) {
         SHSTOCKICONINFO info{};
         info.cbSize = sizeof info;
-        if (SUCCEEDED(SHGetStockIconInfo(stockIconOf(kind), SHGSI_ICON | SHGSI_SMALLICON, &info)))
+        if (SUCCEEDED(shellStockIcon(stockIconOf(kind), SHGSI_ICON | SHGSI_SMALLICON, &info)))
             icons_[kindIndex(kind)] = info.hIcon;
     }
 }

@@ -1,9 +1,8 @@
 #include "HyperLabel.h"
 
+#include "Shell.h"
 #include "TextWidth.h"
 #include "platform/Win32Text.h"
-
-#include <shellapi.h>
 
 #include <stdexcept>
 #include <utility>
@@ -28,7 +27,7 @@ POINT pointOf(LPARAM lParam)
 void openWithShell(const std::string& url)
 {
     const std::wstring wide = platform::wideName(url);
-    ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    shellExecute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 THyperLabel::THyperLabel(HWND parent, int id, const std::string& caption, const std::string& url, LinkOpener openLink)
