@@ -16,17 +16,13 @@ cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmak
 cmake --build "$build" --target brimsel_window brimsel_bare_window brimsel_startup_timer
 
 scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source tools/wine-env.sh "$scratch"
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 mkdir -p "$WINEPREFIX"
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 # The server starts with the display set, or no window would ever show.
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '

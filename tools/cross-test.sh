@@ -19,14 +19,9 @@ cmake --build build/win-host -j "$jobs" --target brimsel-index
 
 # --- A Wine of our own --------------------------------------------------------------------------
 scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko install dialogs, and no display at all.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+source tools/wine-env.sh "$scratch"
+# No display at all.
 unset DISPLAY WAYLAND_DISPLAY
-# Wine picks the Windows locale, and so the ANSI code page (1252), from these.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
     chmod -R u+w "$scratch" 2>/dev/null || true
@@ -36,9 +31,7 @@ trap cleanup EXIT
 
 echo "Preparing a Wine prefix in $WINEPREFIX"
 # One server for every run below, rather than one started (slowly) for each.
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-"$wine" wineboot --init >/dev/null 2>&1
+boot_wine
 # A scratch drive M: for the tests of a drive's root.
 mkdir -p "$scratch/drive-m"
 ln -s "$scratch/drive-m" "$WINEPREFIX/dosdevices/m:"
@@ -53,8 +46,6 @@ out="$scratch/out" err="$scratch/err" status="$scratch/status"
 failures=0
 passed=0
 
-# The Windows name of a Unix path (Wine's drive Z: is the Unix root).
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
 # Runs brimsel-index.exe with no terminal on standard input; keeps its output (without the CR
 # of Windows line ends) and its exit status.
 run() {

@@ -20,14 +20,8 @@ for needed in "$window_exe" "$driver_exe"; do
 done
 
 scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko install dialogs.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine picks the Windows locale, and so the ANSI code page (1252), from these.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+source tools/wine-env.sh "$scratch"
 unset WAYLAND_DISPLAY
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
 xvfb_pid=""
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
@@ -64,9 +58,7 @@ export DISPLAY="$display"
 
 # The server is started with the display set: a Wine server started without one never shows a
 # window afterwards.
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-"$wine" wineboot --init >/dev/null 2>&1
+boot_wine
 # A scratch drive M: for the checks of a drive's root. The prefix's services list the drives
 # when they start, so they are started again (with the display still set) to see it.
 mkdir -p "$scratch/drive-m/Archivio"
@@ -81,8 +73,6 @@ driven="$scratch/Guidata/Musica"
 # can be held against the native command line's byte for byte.
 mkdir -p "$driven/Verdi - Aida"/{CD1,CD2} "$driven/Mina - Studio Uno"/{CD1,cd2} "$driven/Paolo Conte/CD1" \
     "$driven/Dvořák - Sinfonie"/{CD1,CD2,CD3} "$driven/Èlite Jazz Band"
-# The Windows name of a Unix path (Wine's drive Z: is the Unix root).
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 # With BRIMSEL_NATIVE_INDEX naming a native brimsel-index, the index it writes for a copy of the
 # collection is the one the window's must equal.

@@ -18,10 +18,7 @@ mkdir -p docs
 work="${TMPDIR:-/tmp}/brimsel-screenshots-windows"
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source tools/wine-env.sh "$work"
 pids=()
 finish() {
     "$wineserver" -k 2>/dev/null || true
@@ -44,9 +41,7 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 # The Wine server starts with the display set, or no window would ever show.
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-"$wine" wineboot --init >/dev/null 2>&1
+boot_wine
 (cd "$collection" && exec "$wine" "$program") 2>"$work/brimsel.log" &
 pids+=($!)
 
