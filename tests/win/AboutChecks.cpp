@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "MainWindowParts.h"
 #include "TextChecks.h"
 
 #include "forms/Colour.h"
@@ -168,15 +169,14 @@ void checkAboutDialog(Report& report, const Setup& setup)
     // The instance made at start-up is hidden: no About dialog shows before the button.
     report.check(findWindowOf(program, L"Informazioni", L"#32770", 500) == nullptr,
                  "no About dialog shows at start-up");
-    const HWND info = controlNamed(main, brimsel::forms::mainForm(), "InfoSpeedButton");
-    PostMessageW(info, BM_CLICK, 0, 0);
+    clickSpeedButton(main, "InfoSpeedButton");
     checkOneShowing(report, program, main, "\"&About...\"");
     // Alt+A, as the keyboard delivers it to the focused field.
     PostMessageW(controlNamed(main, brimsel::forms::mainForm(), "DirEdit"), WM_SYSCHAR, L'a', 1 << 29);
     checkOneShowing(report, program, main, "Alt+A");
-    PostMessageW(info, BM_CLICK, 0, 0);
+    clickSpeedButton(main, "InfoSpeedButton");
     checkPressDraggedAway(report, program);
-    SendMessageW(controlNamed(main, brimsel::forms::mainForm(), "SpeedButtonEsci"), BM_CLICK, 0, 0);
+    clickSpeedButton(main, "SpeedButtonEsci");
     report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
 }
 
@@ -208,8 +208,9 @@ void checkHighDpi(Report& report, const Setup& setup)
         GetClientRect(main, &client);
         report.check(client.right == 498 && client.bottom == 177,
                      "its client area is " + describe(client) + " (expected 498 x 177)");
-        checkControls(report, main, brimsel::forms::mainForm(), 144);
-        PostMessageW(controlNamed(main, brimsel::forms::mainForm(), "InfoSpeedButton"), BM_CLICK, 0, 0);
+        checkControls(report, main, brimsel::forms::mainForm(), 144, paintedOnMainWindow);
+        checkPaintedControls(report, main);
+        clickSpeedButton(main, "InfoSpeedButton");
         const HWND about = findAbout(program);
         if (report.check(about != nullptr, "the About dialog opens")) {
             RECT aboutClient{};
@@ -221,7 +222,7 @@ void checkHighDpi(Report& report, const Setup& setup)
             PostMessageW(aboutControl(about, "ButtonOk"), BM_CLICK, 0, 0);
             pollUntil([&] { return !IsWindow(about); }, StepLimitMs);
         }
-        SendMessageW(controlNamed(main, brimsel::forms::mainForm(), "SpeedButtonEsci"), BM_CLICK, 0, 0);
+        clickSpeedButton(main, "SpeedButtonEsci");
         report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
     }
     // Back to the usual dpi for whatever runs after.

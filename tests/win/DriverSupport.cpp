@@ -154,10 +154,13 @@ HWND controlNamed(HWND window, const brimsel::forms::Form& form, std::string_vie
     return GetDlgItem(window, FirstControlId + static_cast<int>(&row - form.controls.data()));
 }
 
-void checkControls(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi)
+void checkControls(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi,
+                   bool (*painted)(const brimsel::forms::Control&))
 {
     for (std::size_t index = 0; index < form.controls.size(); ++index) {
         const brimsel::forms::Control& row = form.controls[index];
+        if (painted && painted(row))
+            continue;
         const std::string name(row.name);
         const HWND control = GetDlgItem(window, FirstControlId + static_cast<int>(index));
         if (!report.check(control != nullptr, name + " is a child with id " + std::to_string(FirstControlId + index)))

@@ -89,8 +89,9 @@ bool answer(HWND box, int answer);
 /// The control of `form` named `name` in `window`, by the id the window gives each row.
 HWND controlNamed(HWND window, const brimsel::forms::Form& form, std::string_view name);
 /// Checks that every control of `form` lies where the table puts it at `dpi` and carries its
-/// caption.
-void checkControls(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi);
+/// caption; the rows `painted` holds true for are drawn on the window and left out.
+void checkControls(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi,
+                   bool (*painted)(const brimsel::forms::Control&) = nullptr);
 
 std::string readFile(const std::wstring& path, bool& exists);
 /// The album folders of `folder`, as the index counts them: every folder not hidden.

@@ -2,6 +2,7 @@
 // look and controls against the table, moves in its list and its drive selector, a move the
 // system refuses, and what it hands back into the main window's destination field.
 #include "Checks.h"
+#include "MainWindowParts.h"
 #include "TextChecks.h"
 
 #include "forms/FormTables.h"
@@ -19,11 +20,6 @@ using brimsel::forms::selectDirForm;
 const wchar_t* const DialogClass = L"TSelectDirForm";
 // Long enough for the dialog to have acted on a key it was sent, were it going to.
 constexpr DWORD SettleMs = 500;
-
-HWND mainControl(HWND main, std::string_view name)
-{
-    return controlNamed(main, brimsel::forms::mainForm(), name);
-}
 
 HWND dialogControl(HWND dialog, std::string_view name)
 {
@@ -57,7 +53,7 @@ std::wstring lower(std::wstring text)
 // Clicks the folder button without waiting: the click runs until the dialog closes.
 HWND openDialog(Report& report, const Program& program, HWND main)
 {
-    PostMessageW(mainControl(main, "SpeedButton1"), BM_CLICK, 0, 0);
+    clickSpeedButton(main, "SpeedButton1");
     const HWND dialog = findWindowOf(program, L"", DialogClass);
     report.check(dialog != nullptr, "the folder button opens the folder dialog");
     return dialog;
@@ -329,7 +325,7 @@ void checkFolderDialog(Report& report, const Setup& setup)
         return;
     report.check(!fieldText(mainField).empty(), "and it hands back its folder (\"" + fieldTextUtf8(mainField) + "\")");
 
-    SendMessageW(mainControl(main, "SpeedButtonEsci"), BM_CLICK, 0, 0);
+    clickSpeedButton(main, "SpeedButtonEsci");
     report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
 }
 

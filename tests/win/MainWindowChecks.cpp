@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "MainWindowParts.h"
 #include "TextChecks.h"
 
 #include "forms/FormTables.h"
@@ -12,16 +13,11 @@ namespace {
 const char* const Created = "Creazione del file ALBUMS.INF effettuata con successo.";
 const char* const ReplaceQuestion = "File ALBUMS.INF esistente. Sostituirlo ?";
 
-HWND mainControl(HWND main, std::string_view name)
-{
-    return controlNamed(main, brimsel::forms::mainForm(), name);
-}
-
 // Clicks "&Esegui" the way a person does, without waiting for the click to finish: it runs
 // until the message box it shows is answered.
 void clickBuild(HWND main)
 {
-    PostMessageW(mainControl(main, "SpeedButton2"), BM_CLICK, 0, 0);
+    clickSpeedButton(main, "SpeedButton2");
 }
 
 void checkLayout(Report& report, HWND main)
@@ -34,7 +30,8 @@ void checkLayout(Report& report, HWND main)
     report.check(EqualRect(&client, &expectedClient) != FALSE,
                  "the client area is " + describe(client) + " at " + std::to_string(dpi) + " dpi (expected "
                      + describe(expectedClient) + ")");
-    checkControls(report, main, brimsel::forms::mainForm(), dpi);
+    checkControls(report, main, brimsel::forms::mainForm(), dpi, paintedOnMainWindow);
+    checkPaintedControls(report, main);
     checkTextsFit(report, main, brimsel::forms::mainForm(), dpi);
 }
 
@@ -48,6 +45,42 @@ void checkTitleBox(Report& report, HWND main)
     // Untick it again, so the index below is built without a title.
     SendMessageW(titleBox, BM_CLICK, 0, 0);
     report.check(titleEdit && !IsWindowEnabled(titleEdit), "unticking it disables the title field again");
+}
+
+// The pointer moved to (`x`, `y`) on the screen with `buttons` (a press, a release or none) in
+// one input: the press lands where it is meant to, whatever moves the system still has queued.
+void movePointer(int x, int y, DWORD buttons = 0)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+}
+
+// A real pointer on "&Esegui", with the collection in the destination field: held down on it,
+// the button is drawn pushed in; dragged off, it comes up again, and released there, nothing is
+// built.
+void checkPressDraggedOff(Report& report, const Program& program, HWND main, const std::wstring& folder)
+{
+    SetWindowTextW(mainControl(main, "DirEdit"), folder.c_str());
+    const RECT place = placeOnScreen(main, "SpeedButton2");
+    // Beside the button, between it and "&About...", on the window's bare background.
+    const int besideX = place.right + (placeOnScreen(main, "InfoSpeedButton").left - place.right) / 2;
+    const int middleY = (place.top + place.bottom) / 2;
+    movePointer((place.left + place.right) / 2, middleY, MOUSEEVENTF_LEFTDOWN);
+    report.check(pollUntil([&] { return differencesAtRest(main, "SpeedButton2") > 0; }, StepLimitMs),
+                 "a left press on \"&Esegui\" shows it pushed in");
+    movePointer(besideX, middleY);
+    report.check(pollUntil([&] { return differencesAtRest(main, "SpeedButton2") == 0; }, StepLimitMs),
+                 "dragged off it, the button comes up again");
+    movePointer(besideX, middleY, MOUSEEVENTF_LEFTUP);
+    // A click would show its box within the time any step is given.
+    const bool boxCame = findWindowOf(program, L"Information", L"#32770", StepLimitMs) != nullptr;
+    bool exists = false;
+    readFile(folder + L"\\ALBUMS.INF", exists);
+    report.check(!boxCame && !exists, "released off it, nothing is built");
 }
 
 // Holds the index the window wrote against the one the native command line wrote for the same
@@ -110,9 +143,10 @@ void checkMainWindow(Report& report, const Setup& setup)
         return;
     checkLayout(report, main);
     checkTitleBox(report, main);
+    checkPressDraggedOff(report, program, main, setup.folder);
     if (!checkBuildAndDecline(report, program, main, setup.folder))
         return;
-    SendMessageW(mainControl(main, "SpeedButtonEsci"), BM_CLICK, 0, 0);
+    clickSpeedButton(main, "SpeedButtonEsci");
     report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
 }
 

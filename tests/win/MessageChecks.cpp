@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "MainWindowParts.h"
 
 #include "forms/FormTables.h"
 #include "platform/Win32Text.h"
@@ -12,11 +13,6 @@ const char* const Created = "Creazione del file ALBUMS.INF effettuata con succes
 const char* const ReplaceQuestion = "File ALBUMS.INF esistente. Sostituirlo ?";
 const char* const WrongDirectory = "Directory inserita incorretta";
 
-HWND mainControl(HWND main, std::string_view name)
-{
-    return controlNamed(main, brimsel::forms::mainForm(), name);
-}
-
 std::string buttonText(HWND box, int id)
 {
     const HWND button = GetDlgItem(box, id);
@@ -25,14 +21,12 @@ std::string buttonText(HWND box, int id)
 
 void clickBuild(HWND main)
 {
-    PostMessageW(mainControl(main, "SpeedButton2"), BM_CLICK, 0, 0);
+    clickSpeedButton(main, "SpeedButton2");
 }
 
-// Whether the control shows a pixel of `colour` on the screen.
-bool showsColour(HWND control, COLORREF colour)
+// Whether the screen shows a pixel of `colour` in `place`.
+bool showsColour(const RECT& place, COLORREF colour)
 {
-    RECT place{};
-    GetWindowRect(control, &place);
     const HDC screen = GetDC(nullptr);
     bool found = false;
     for (int y = place.top; y < place.bottom && !found; ++y)
@@ -63,8 +57,8 @@ void checkPictures(Report& report, HWND main)
                                Shown{"SpeedButtonEsci", RGB(255, 0, 0), "the red button"},
                                Shown{"InfoSpeedButton", RGB(0, 0, 255), "the blue book"},
                                Shown{"SpeedButton1", RGB(255, 255, 0), "the yellow folders"}}) {
-        const HWND button = mainControl(main, shown.button);
-        report.check(pollUntil([&] { return showsColour(button, shown.colour); }, StepLimitMs),
+        const RECT place = placeOnScreen(main, shown.button);
+        report.check(pollUntil([&] { return showsColour(place, shown.colour); }, StepLimitMs),
                      std::string(shown.button) + " shows " + shown.what);
     }
 }

@@ -1,5 +1,7 @@
 #include "TextChecks.h"
 
+#include "TextWidth.h"
+
 #include <optional>
 #include <string>
 
@@ -8,13 +10,13 @@ namespace {
 
 using brimsel::forms::ControlKind;
 
-// As the window publishes it on each label (see win/window/TextWidth.h).
-constexpr const wchar_t* TextWidthProperty = L"BrimselTextWidth";
-constexpr UINT_PTR TextWidthTag = 0x1000000;
+using brimsel::win::TextWidthTag;
 
-std::optional<int> neededWidth(HWND label)
+// As the window publishes it: on the label's window, or on the form's window for a label
+// painted there.
+std::optional<int> neededWidth(HWND window, const wchar_t* property)
 {
-    const auto value = reinterpret_cast<UINT_PTR>(GetPropW(label, TextWidthProperty));
+    const auto value = reinterpret_cast<UINT_PTR>(GetPropW(window, property));
     if (!(value & TextWidthTag))
         return std::nullopt;
     return static_cast<int>(value & ~TextWidthTag);
@@ -34,6 +36,23 @@ HWND childOf(HWND window, const brimsel::forms::Form& form, const brimsel::forms
     return parent ? controlNamed(parent, form, row.name) : nullptr;
 }
 
+int laidOutWidth(const brimsel::forms::Control& row, unsigned dpi)
+{
+    return scaled(row.bounds.right(), dpi) - scaled(row.bounds.left, dpi);
+}
+
+// A label with no window of its own, painted by its form at its place in the table.
+void checkPaintedTextFits(Report& report, HWND window, const brimsel::forms::Control& row, unsigned dpi)
+{
+    const std::string name(row.name);
+    const std::optional<int> needed = neededWidth(window, brimsel::win::paintedTextWidthProperty(row.name).c_str());
+    if (!report.check(needed.has_value(), name + ", painted on its form, tells the width its text needs"))
+        return;
+    report.check(*needed <= laidOutWidth(row, dpi),
+                 name + "'s text needs " + std::to_string(*needed) + " pixels, within the "
+                     + std::to_string(laidOutWidth(row, dpi)) + " laid out for it");
+}
+
 } // namespace
 
 void checkTextsFit(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi)
@@ -43,6 +62,10 @@ void checkTextsFit(Report& report, HWND window, const brimsel::forms::Form& form
             continue;
         const std::string name(row.name);
         const HWND label = childOf(window, form, row);
+        if (!label && row.parent.empty()) {
+            checkPaintedTextFits(report, window, row, dpi);
+            continue;
+        }
         if (!report.check(label != nullptr, name + " is a control of " + std::string(form.name)))
             continue;
         const HWND parent = GetParent(label);
@@ -54,10 +77,10 @@ void checkTextsFit(Report& report, HWND window, const brimsel::forms::Form& form
         // A label that measures its text as it paints it publishes that width when it has
         // painted: it paints now, before the width is read.
         RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        const std::optional<int> needed = neededWidth(label);
+        const std::optional<int> needed = neededWidth(label, brimsel::win::TextWidthProperty);
         if (!report.check(needed.has_value(), name + " tells the width its text needs"))
             continue;
-        const int laidOut = scaled(row.bounds.right(), dpi) - scaled(row.bounds.left, dpi);
+        const int laidOut = laidOutWidth(row, dpi);
         report.check(*needed <= place.right - place.left && *needed <= laidOut,
                      name + "'s text needs " + std::to_string(*needed) + " pixels, within its window's "
                          + std::to_string(place.right - place.left) + " and the " + std::to_string(laidOut)

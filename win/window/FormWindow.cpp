@@ -184,7 +184,10 @@ int accessKeyTarget(HWND window, const FormControls& controls, const MSG& messag
     if (!target || !forms::answersAccessKey(target->kind))
         return -1;
     const auto index = static_cast<std::size_t>(target - form.controls.data());
-    return IsWindowEnabled(controls.at(index)) ? static_cast<int>(index) : -1;
+    // A control painted by its form has no window: its row says whether it is enabled.
+    const HWND control = controls.at(index);
+    const bool enabled = control ? IsWindowEnabled(control) != FALSE : target->enabled;
+    return enabled ? static_cast<int>(index) : -1;
 }
 
 void pressAccessKey(const FormControls& controls, std::size_t index)

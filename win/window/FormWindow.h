@@ -129,7 +129,8 @@ private:
 int accessKeyTarget(HWND window, const FormControls& controls, const MSG& message);
 
 /// Presses the control of row `index` as its access key does: a windowed control takes the
-/// focus first; a speed button never does.
+/// focus first, a button without a window of its own never does. A control painted by its
+/// form (PaintedControls.h) has no window to press: the form runs its click itself.
 void pressAccessKey(const FormControls& controls, std::size_t index);
 
 } // namespace brimsel::win

@@ -4,9 +4,7 @@
 #include "Dpi.h"
 #include "ErrorReportBox.h"
 #include "MessageBoxFrontEnd.h"
-#include "Pictures.h"
 #include "SelectDirForm.h"
-#include "SpeedButton.h"
 #include "WindowFont.h"
 #include "forms/FormAccessKeys.h"
 #include "forms/FormTables.h"
@@ -42,10 +40,10 @@ ControlClass controlClassOf(const forms::Control& control)
         case forms::Alignment::Right: return {L"STATIC", SS_RIGHT, 0};
         }
         break;
-    case ControlKind::SpeedButton: return {L"BUTTON", BS_OWNERDRAW, 0};
     default: break;
     }
-    // The main form has no other kinds; a table that gains one needs this window to learn it.
+    // The main form has no other windowed kinds; a table that gains one needs this window to
+    // learn it.
     throw std::logic_error("The main window cannot make the control " + std::string(control.name));
 }
 
@@ -60,7 +58,7 @@ HICON programIcon(int size)
 MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner,
                        LinkOpener openLink)
     : form_(forms::mainForm()), fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec),
-      openLink_(std::move(openLink)), controls_(form_)
+      openLink_(std::move(openLink)), controls_(form_), painted_(form_)
 {
     WindowClass windowClass;
     windowClass.name = ClassName;
@@ -81,8 +79,10 @@ MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCod
 MainWindow::~MainWindow()
 {
     // The window goes with this object, after the loop has ended: its handlers no longer run.
-    if (handle())
+    if (handle()) {
         controls_.forgetTextWidths();
+        painted_.forgetTextWidths(handle());
+    }
 }
 
 void MainWindow::show(int showCommand)
@@ -95,15 +95,14 @@ void MainWindow::show(int showCommand)
 
 void MainWindow::createControls()
 {
-    // Placed at their size for the window's dpi by layOut.
+    // Placed at their size for the window's dpi by layOut. The label and the speed buttons
+    // are painted on the window itself.
     for (std::size_t index = 0; index < form_.controls.size(); ++index) {
         const forms::Control& row = form_.controls[index];
         if (!row.parent.empty())
             throw std::logic_error("The main window has no panels for " + std::string(row.name));
-        const HWND window = controls_.create(index, handle(), controlClassOf(row));
-        pictures_.push_back(speedButtonPicture(row.name));
-        if (row.kind == ControlKind::SpeedButton)
-            makeSpeedButton(window);
+        if (!painted_.paints(index))
+            controls_.create(index, handle(), controlClassOf(row));
         // The title's limit is kept on every change (EN_UPDATE): the edit's own limit would
         // count UTF-16 units, not characters as the index stores them.
     }
@@ -129,13 +128,18 @@ void MainWindow::orderForTabbing()
 
 void MainWindow::layOut()
 {
+    painted_.layOut(dpi_);
     for (std::size_t index = 0; index < controls_.size(); ++index) {
-        const RECT place = scaledPlace(form_.controls[index].bounds, dpi_);
+        if (!controls_.at(index))
+            continue;
+        const RECT& place = painted_.placeOf(index);
         SetWindowPos(controls_.at(index), nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     controls_.setFonts(fonts_, true);
     controls_.publishTextWidths(fonts_);
+    painted_.publishTextWidths(handle(), fonts_);
+    InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void MainWindow::onDpiChanged(unsigned dpi, const RECT& suggested)
@@ -149,11 +153,35 @@ void MainWindow::onDpiChanged(unsigned dpi, const RECT& suggested)
 
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_ACTIVATE) {
-        focus_.activated(wParam, controls_, control("DirEdit"));
+    switch (message) {
+    case WM_ACTIVATE: focus_.activated(wParam, controls_, control("DirEdit")); return 0;
+    case WM_PAINT: paint(); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (const std::optional<std::size_t> clicked = painted_.followMouse(handle(), message, lParam))
+            click(form_.controls[*clicked].name);
         return 0;
+    case WM_UPDATEUISTATE: {
+        // Alt shows the access keys' underlines: the painted captions follow.
+        const LRESULT result = Window::handleMessage(message, wParam, lParam);
+        InvalidateRect(handle(), nullptr, FALSE);
+        return result;
+    }
+    default: break;
     }
     return Window::handleMessage(message, wParam, lParam);
+}
+
+void MainWindow::paint()
+{
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(handle(), &paint);
+    const bool showAccessKeys = !(SendMessageW(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL);
+    painted_.paint(dc, paint.rcPaint, fonts_, showAccessKeys);
+    EndPaint(handle(), &paint);
 }
 
 bool MainWindow::onCommand(int id, int code, HWND /*control*/)
@@ -166,8 +194,11 @@ bool MainWindow::onCommand(int id, int code, HWND /*control*/)
         keepTitleWithinLimit();
         return true;
     }
-    if (code != BN_CLICKED)
-        return false;
+    return code == BN_CLICKED && click(name);
+}
+
+bool MainWindow::click(std::string_view name)
+{
     if (name == "SpeedButtonEsci")
         SpeedButtonEsciClick();
     else if (name == "InfoSpeedButton")
@@ -183,17 +214,6 @@ bool MainWindow::onCommand(int id, int code, HWND /*control*/)
     return true;
 }
 
-bool MainWindow::onDrawItem(const DRAWITEMSTRUCT& item)
-{
-    const int index = controls_.indexOf(item.hwndItem);
-    if (index < 0 || form_.controls[static_cast<std::size_t>(index)].kind != ControlKind::SpeedButton)
-        return false;
-    const auto row = static_cast<std::size_t>(index);
-    const std::optional<forms::PixelPicture>& picture = pictures_[row];
-    drawSpeedButton(item, fonts_.of(form_.controls[row]), picture ? &*picture : nullptr, dpi_);
-    return true;
-}
-
 void MainWindow::onClose()
 {
     SpeedButtonEsciClick();
@@ -202,6 +222,7 @@ void MainWindow::onClose()
 void MainWindow::onDestroy()
 {
     controls_.forgetTextWidths();
+    painted_.forgetTextWidths(handle());
     PostQuitMessage(0);
 }
 
@@ -210,7 +231,11 @@ bool MainWindow::handleAccessKey(const MSG& message)
     const int target = accessKeyTarget(handle(), controls_, message);
     if (target < 0)
         return false;
-    pressAccessKey(controls_, static_cast<std::size_t>(target));
+    const auto index = static_cast<std::size_t>(target);
+    if (painted_.paints(index))
+        click(form_.controls[index].name);
+    else
+        pressAccessKey(controls_, index);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // field, the destination folder and the buttons that build the index and end the program.
 #include "FormWindow.h"
 #include "HyperLabel.h"
+#include "PaintedControls.h"
 #include "Window.h"
 #include "forms/FolderDialog.h"
 #include "forms/FormControl.h"
@@ -48,7 +49,6 @@ public:
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool onCommand(int id, int code, HWND control) override;
-    bool onDrawItem(const DRAWITEMSTRUCT& item) override;
     void onDpiChanged(unsigned dpi, const RECT& suggested) override;
     /// The close box, Alt+F4 and the system menu's Close end the program, as "&Esci" does.
     void onClose() override;
@@ -58,9 +58,12 @@ private:
     void createControls();
     void orderForTabbing();
     void layOut();
+    void paint();
 
     HWND control(std::string_view name) const { return controls_.named(name); }
 
+    /// Runs the click handler of the control `name`; false for a control that has none.
+    bool click(std::string_view name);
     BuildRequest buildRequest() const;
     void SpeedButtonEsciClick();
     void InfoSpeedButtonClick();
@@ -77,9 +80,10 @@ private:
     forms::LastFolders lastFolders_;
     IndexBuildCommand command_;
     LinkOpener openLink_;
+    /// The windowed controls: the fields and the check box.
     FormControls controls_;
-    /// The speed buttons' pictures, one per row of the form (none for the other controls).
-    std::vector<std::optional<forms::PixelPicture>> pictures_;
+    /// The label and the speed buttons, painted on the window.
+    PaintedControls painted_;
     unsigned dpi_ = 96;
     FormFonts fonts_;
     FocusKeeper focus_;

@@ -1,0 +1,162 @@
+#include "MainWindowParts.h"
+
+#include "FormWindow.h"
+#include "PaintedControls.h"
+#include "forms/FormTables.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace driver {
+namespace {
+
+using brimsel::forms::ControlKind;
+using brimsel::forms::mainForm;
+
+std::size_t rowOf(std::string_view name)
+{
+    return static_cast<std::size_t>(&brimsel::forms::controlNamed(mainForm(), name) - mainForm().controls.data());
+}
+
+// The dpi the main window is laid out for, from its client area: the system tells another
+// process's windows' dpi as the dpi this process started with, which the high-dpi checks change.
+unsigned layoutDpi(HWND main)
+{
+    RECT client{};
+    GetClientRect(main, &client);
+    return static_cast<unsigned>(MulDiv(client.right, 96, mainForm().clientWidth));
+}
+
+POINT clientOrigin(HWND main)
+{
+    POINT origin{0, 0};
+    ClientToScreen(main, &origin);
+    return origin;
+}
+
+// The pixels of a `width` by `height` picture, 32 bits each, top row first, with a device
+// context to draw it on.
+class Picture {
+public:
+    Picture(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr), &DeleteDC)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = brimsel::win::Bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        pixels_ = static_cast<const std::uint32_t*>(bits);
+        SelectObject(dc_.get(), bitmap_.get());
+    }
+    bool valid() const { return dc_ && bitmap_ && pixels_; }
+    HDC dc() const { return dc_.get(); }
+    std::uint32_t at(int x, int y) const
+    {
+        GdiFlush();
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]
+            & 0xFFFFFFu;
+    }
+
+private:
+    int width_;
+    // The bitmap outlives the context it is selected into.
+    brimsel::win::Bitmap bitmap_;
+    std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> dc_;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
+// The main window's client area as the window's own painting code draws its painted controls
+// on the window's background.
+void paintExpected(const Picture& picture, HWND main, const RECT& client, unsigned dpi)
+{
+    const brimsel::win::FormFonts fonts(main, mainForm(), dpi);
+    brimsel::win::PaintedControls painted(mainForm());
+    painted.layOut(dpi);
+    FillRect(picture.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
+    const bool showAccessKeys = !(SendMessageW(main, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL);
+    painted.paint(picture.dc(), client, fonts, showAccessKeys);
+}
+
+// The pixels of `place` (client coordinates) that differ between the two pictures.
+int differences(const Picture& shown, const Picture& expected, const RECT& place)
+{
+    int count = 0;
+    for (int y = place.top; y < place.bottom; ++y)
+        for (int x = place.left; x < place.right; ++x)
+            count += shown.at(x, y) != expected.at(x, y);
+    return count;
+}
+
+} // namespace
+
+bool paintedOnMainWindow(const brimsel::forms::Control& row)
+{
+    return row.kind == ControlKind::Label || row.kind == ControlKind::SpeedButton;
+}
+
+HWND mainControl(HWND main, std::string_view name)
+{
+    return controlNamed(main, mainForm(), name);
+}
+
+RECT placeOnScreen(HWND main, std::string_view name)
+{
+    const unsigned dpi = layoutDpi(main);
+    const brimsel::forms::Rect& bounds = mainForm().controls[rowOf(name)].bounds;
+    const POINT origin = clientOrigin(main);
+    return RECT{origin.x + scaled(bounds.left, dpi), origin.y + scaled(bounds.top, dpi),
+                origin.x + scaled(bounds.right(), dpi), origin.y + scaled(bounds.bottom(), dpi)};
+}
+
+void clickSpeedButton(HWND main, std::string_view name)
+{
+    RECT place = placeOnScreen(main, name);
+    MapWindowPoints(HWND_DESKTOP, main, reinterpret_cast<POINT*>(&place), 2);
+    const LPARAM middle = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    PostMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    PostMessageW(main, WM_LBUTTONUP, 0, middle);
+}
+
+int differencesAtRest(HWND main, std::string_view name)
+{
+    RECT client{};
+    GetClientRect(main, &client);
+    const Picture shown(client.right, client.bottom);
+    const Picture expected(client.right, client.bottom);
+    if (!shown.valid() || !expected.valid())
+        return -1;
+    paintExpected(expected, main, client, layoutDpi(main));
+    const POINT origin = clientOrigin(main);
+    const HDC screen = GetDC(nullptr);
+    BitBlt(shown.dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    return differences(shown, expected,
+                       brimsel::win::scaledPlace(mainForm().controls[rowOf(name)].bounds, layoutDpi(main)));
+}
+
+void checkPaintedControls(Report& report, HWND main)
+{
+    for (const brimsel::forms::Control& row : mainForm().controls) {
+        if (!paintedOnMainWindow(row))
+            continue;
+        const std::string name(row.name);
+        report.check(mainControl(main, row.name) == nullptr,
+                     name + " is painted on the main window, with no window of its own");
+        int wrong = 0;
+        // The window may still be painting: the screen is read again until it settles.
+        pollUntil([&] { return (wrong = differencesAtRest(main, row.name)) == 0; }, StepLimitMs);
+        const RECT place = brimsel::win::scaledPlace(row.bounds, layoutDpi(main));
+        report.check(wrong == 0,
+                     name + " shows \"" + std::string(row.caption) + "\" at " + describe(place)
+                         + " as the table has it (" + std::to_string(wrong) + " pixels differ)");
+    }
+}
+
+} // namespace driver
