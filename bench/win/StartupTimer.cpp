@@ -1,8 +1,8 @@
-// Times two window programs' start-up side by side, in turns: from the start of the process to
-// its window shown, then to the window gone and the process's end after Alt+E. Prints each round and the medians, and the ratio of brimsel.exe's total
-// to the bare window's.
+// Times window programs' start-up side by side, in turns: from the start of the process to its
+// window shown, then to the window gone and the process's end after Alt+E. Prints each round,
+// the medians, and the ratios of the first program's medians to each of the others'.
 //
-//   StartupTimer <rounds> <program> <caption> <yardstick program> <caption>
+//   StartupTimer <rounds> <name> <program> <caption> [<name> <program> <caption>]...
 #include <windows.h>
 
 #include <algorithm>
@@ -105,37 +105,47 @@ double median(std::vector<double> values)
 
 } // namespace
 
+struct Timed {
+    std::string name;
+    const wchar_t* program;
+    const wchar_t* caption;
+    std::vector<double> shown, closed, total;
+};
+
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: StartupTimer <rounds> <program> <caption> <yardstick program> <caption>\n");
+    if (argc < 5 || (argc - 2) % 3 != 0) {
+        std::fprintf(stderr, "usage: StartupTimer <rounds> <name> <program> <caption> [<name> <program> <caption>]...\n");
         return 2;
     }
     const int rounds = std::max(1, _wtoi(argv[1]));
-    const wchar_t* programs[2] = {argv[2], argv[4]};
-    const wchar_t* captions[2] = {argv[3], argv[5]};
-    const char* names[2] = {"brimsel.exe", "bare window"};
-    std::vector<double> shown[2], closed[2], total[2];
+    std::vector<Timed> programs;
+    // The names are the caller's plain ASCII labels.
+    for (int i = 2; i + 2 < argc; i += 3)
+        programs.push_back({std::string(argv[i], argv[i] + std::wcslen(argv[i])), argv[i + 1], argv[i + 2], {}, {}, {}});
     const Clock clock;
     for (int round = 0; round < rounds; ++round) {
-        for (int which = 0; which < 2; ++which) {
+        for (Timed& timed : programs) {
             Timing timing;
-            if (!timeRound(clock, programs[which], captions[which], timing)) {
+            if (!timeRound(clock, timed.program, timed.caption, timing)) {
                 std::fprintf(stderr, "StartupTimer: %s did not show its window or did not end on Alt+E\n",
-                             names[which]);
+                             timed.name.c_str());
                 return 1;
             }
-            shown[which].push_back(timing.shownMs);
-            closed[which].push_back(timing.closedMs);
-            total[which].push_back(timing.totalMs);
-            std::printf("round %2d  %-12s shown %7.1f ms  closed %7.1f ms  ended %7.1f ms\n", round + 1, names[which],
-                        timing.shownMs, timing.closedMs, timing.totalMs);
+            timed.shown.push_back(timing.shownMs);
+            timed.closed.push_back(timing.closedMs);
+            timed.total.push_back(timing.totalMs);
+            std::printf("round %2d  %-12s shown %7.1f ms  closed %7.1f ms  ended %7.1f ms\n", round + 1,
+                        timed.name.c_str(), timing.shownMs, timing.closedMs, timing.totalMs);
         }
     }
-    for (int which = 0; which < 2; ++which)
-        std::printf("median    %-12s shown %7.1f ms  closed %7.1f ms  ended %7.1f ms\n", names[which],
-                    median(shown[which]), median(closed[which]), median(total[which]));
-    std::printf("ratio of the medians: shown %.2f, ended %.2f\n", median(shown[0]) / median(shown[1]),
-                median(total[0]) / median(total[1]));
+    for (const Timed& timed : programs)
+        std::printf("median    %-12s shown %7.1f ms  closed %7.1f ms  ended %7.1f ms\n", timed.name.c_str(),
+                    median(timed.shown), median(timed.closed), median(timed.total));
+    const Timed& first = programs.front();
+    for (std::size_t i = 1; i < programs.size(); ++i)
+        std::printf("%s against %s, ratio of the medians: shown %.2f, ended %.2f\n", first.name.c_str(),
+                    programs[i].name.c_str(), median(first.shown) / median(programs[i].shown),
+                    median(first.total) / median(programs[i].total));
     return 0;
 }
