@@ -49,23 +49,10 @@ chmod +x "$work/bin/xdg-open"
 export BRIMSEL_CHECK_OPENED="$work/opened.txt"
 : >"$BRIMSEL_CHECK_OPENED"
 
+source "$(dirname "$0")/x-session.sh"
 if [[ "$desktop" == openbox ]]; then
-    openbox --sm-disable >"$work/openbox.txt" 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    start_openbox "$work/openbox.txt" || fail "openbox did not start"
 fi
-
-# Waits up to 20 seconds for a visible window of the program named exactly $1 and prints its id.
-window_named() {
-    local id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --class brimsel 2>/dev/null); do
-            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
 
 # The colour the label at $1 ("x y w h" in the About dialog) is drawn in: the one of navy, blue,
 # red and black found among its pixels, after the program has had a moment to repaint.

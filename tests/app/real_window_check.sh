@@ -29,23 +29,13 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$work/Musica/Verdi - Aida/CD1" "$work/Musica/Verdi - Aida/CD2" "$work/Musica/Paolo Conte"
 
-# Waits up to 20 seconds for a visible window whose name is exactly $1 and prints its id.
-window_named() {
-    local name="$1" id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null); do
-            [[ "$(xdotool getwindowname "$id")" == "$name" ]] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/x-session.sh"
 
 cd "$work"
 "$program" 2>"$work/stderr.txt" &
 pid=$!
 
-main=$(window_named "Brimsel v1.1" 'Brimsel v1\.1') || fail "no window captioned exactly \"Brimsel v1.1\""
+main=$(window_named "Brimsel v1.1") || fail "no window captioned exactly \"Brimsel v1.1\""
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$WIDTH x $HEIGHT" == "332 x 118" ]] || fail "window is $WIDTH x $HEIGHT"
 [[ "$X,$Y" == "346,325" ]] || fail "window at $X,$Y, not centred on the 1024 x 768 screen"
@@ -55,7 +45,7 @@ xdotool mousemove --window "$main" 150 74 click 1
 xdotool type --delay 10 "$work/Musica"
 xdotool mousemove --window "$main" 39 102 click 1
 
-info=$(window_named "Information" 'Information') || fail "no success message"
+info=$(window_named "Information") || fail "no success message"
 size=$(stat -c %s "$work/Musica/ALBUMS.INF" 2>/dev/null) || fail "ALBUMS.INF was not written"
 [[ "$size" == 780 ]] || fail "ALBUMS.INF holds $size bytes, not 3 records of 260"
 xdotool mousemove --window "$info" 10 10 key Return

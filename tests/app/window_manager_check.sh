@@ -33,22 +33,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$work/Musica/Verdi - Aida/CD1" "$work/Musica/Alfa"
 
-openbox --sm-disable >"$work/openbox.txt" 2>&1 &
-wm=$!
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
-
-# Waits up to 20 seconds for a visible window of the program named exactly $1 and prints its id.
-window_named() {
-    local id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --class brimsel 2>/dev/null); do
-            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/x-session.sh"
+start_openbox "$work/openbox.txt" || fail "openbox did not start"
 
 # Whether window $1 is mapped (not minimized, not closed).
 viewable() {

@@ -1,0 +1,23 @@
+# Sourced by the checks that run the real brimsel on a virtual X server (DISPLAY set):
+#   window_named NAME   waits up to 20 seconds for a visible window of the program named exactly
+#                       NAME and prints its id; fails when none came
+#   start_openbox LOG   starts openbox, its pid in $wm and its output in LOG, and waits up to 10
+#                       seconds for it to manage the screen; fails when it did not
+
+window_named() {
+    local id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --class brimsel 2>/dev/null); do
+            [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+start_openbox() {
+    openbox --sm-disable >"$1" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1
+}
