@@ -13,12 +13,10 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 
 scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko install dialogs, no desktop menu entries written into this machine's home
-# for the shortcuts the installer makes, and no display at all.
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source tools/wine-env.sh "$scratch"
+# No desktop menu entries written into this machine's home for the shortcuts the installer
+# makes.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES,winemenubuilder.exe=d"
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
     rm -rf "$scratch"
@@ -162,13 +160,9 @@ nothing_left() {
 }
 check "apt-get purge leaves none of the package's files behind" nothing_left
 
-# --- Windows: a Wine of our own -------------------------------------------------------------------
+# --- Windows: a Wine of our own, with no display at all --------------------------------------------
 unset DISPLAY WAYLAND_DISPLAY
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-"$wine" wineboot --init >/dev/null 2>&1
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
+boot_wine
 # Wine's Windows paths as this machine's.
 unixpath() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 

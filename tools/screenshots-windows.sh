@@ -27,18 +27,10 @@ finish() {
 }
 trap finish EXIT
 
+source tools/screen-session.sh
 collection="$work/Musica"
-for album in "Bach - Variazioni Goldberg" "Beatles - Abbey Road" "Miles Davis - Kind of Blue" \
-    "Verdi - La Traviata" "Vivaldi - Le quattro stagioni"; do
-    mkdir -p "$collection/$album"
-done
-mkdir -p "$collection/Verdi - La Traviata/CD1" "$collection/Verdi - La Traviata/CD2"
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+sample_collection "$collection"
+start_xvfb "$work"
 
 # The Wine server starts with the display set, or no window would ever show.
 boot_wine

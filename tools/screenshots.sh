@@ -25,21 +25,12 @@ finish() {
 }
 trap finish EXIT
 
+source tools/screen-session.sh
 # A small collection for the folder dialog to show; the program starts inside it, so the
 # dialog opens there.
 collection="$work/Musica"
-for album in "Bach - Variazioni Goldberg" "Beatles - Abbey Road" "Miles Davis - Kind of Blue" \
-    "Verdi - La Traviata" "Vivaldi - Le quattro stagioni"; do
-    mkdir -p "$collection/$album"
-done
-mkdir -p "$collection/Verdi - La Traviata/CD1" "$collection/Verdi - La Traviata/CD2"
-
-# The X server picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+sample_collection "$collection"
+start_xvfb "$work"
 
 (cd "$collection" && exec "$program") 2>"$work/brimsel.log" &
 pids+=($!)
