@@ -33,17 +33,10 @@ ControlClass controlClassOf(const forms::Control& control)
     case ControlKind::Edit:
         return {L"EDIT", static_cast<DWORD>(ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0)), WS_EX_CLIENTEDGE};
     case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX, 0};
-    case ControlKind::Label:
-        switch (control.alignment) {
-        case forms::Alignment::Left: return {L"STATIC", SS_LEFT, 0};
-        case forms::Alignment::Centre: return {L"STATIC", SS_CENTER, 0};
-        case forms::Alignment::Right: return {L"STATIC", SS_RIGHT, 0};
-        }
-        break;
     default: break;
     }
-    // The main form has no other windowed kinds; a table that gains one needs this window to
-    // learn it.
+    // The main form has no other windowed kinds (its label and speed buttons are painted); a
+    // table that gains one needs this window to learn it.
     throw std::logic_error("The main window cannot make the control " + std::string(control.name));
 }
 
@@ -132,7 +125,7 @@ void MainWindow::layOut()
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         if (!controls_.at(index))
             continue;
-        const RECT& place = painted_.placeOf(index);
+        const RECT place = scaledPlace(form_.controls[index].bounds, dpi_);
         SetWindowPos(controls_.at(index), nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }

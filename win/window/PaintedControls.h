@@ -24,7 +24,6 @@ public:
     bool paints(std::size_t index) const;
     /// Places the controls at their size for `dpi`.
     void layOut(unsigned dpi);
-    const RECT& placeOf(std::size_t index) const { return places_.at(index); }
 
     /// Paints, in creation order, each one over the ones before it, the controls that meet
     /// `dirty`, in `fonts`; the access keys are underlined when `showAccessKeys`.
