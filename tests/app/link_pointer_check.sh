@@ -30,15 +30,8 @@ fail() {
     exit 1
 }
 
-work="$(mktemp -d)"
-pid=
-wm=
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x-session.sh"
+open_scratch
 
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<'OPENER'
@@ -49,7 +42,6 @@ chmod +x "$work/bin/xdg-open"
 export BRIMSEL_CHECK_OPENED="$work/opened.txt"
 : >"$BRIMSEL_CHECK_OPENED"
 
-source "$(dirname "$0")/x-session.sh"
 if [[ "$desktop" == openbox ]]; then
     start_openbox "$work/openbox.txt" || fail "openbox did not start"
 fi

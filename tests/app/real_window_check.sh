@@ -20,16 +20,9 @@ fail() {
     exit 1
 }
 
-work="$(mktemp -d)"
-pid=
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/Musica/Verdi - Aida/CD1" "$work/Musica/Verdi - Aida/CD2" "$work/Musica/Paolo Conte"
-
 source "$(dirname "$0")/x-session.sh"
+open_scratch
+mkdir -p "$work/Musica/Verdi - Aida/CD1" "$work/Musica/Verdi - Aida/CD2" "$work/Musica/Paolo Conte"
 
 cd "$work"
 "$program" 2>"$work/stderr.txt" &

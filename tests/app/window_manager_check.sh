@@ -22,18 +22,10 @@ fail() {
     exit 1
 }
 
-work="$(mktemp -d)"
-pid=
-wm=
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x-session.sh"
+open_scratch
 mkdir -p "$work/Musica/Verdi - Aida/CD1" "$work/Musica/Alfa"
 
-source "$(dirname "$0")/x-session.sh"
 start_openbox "$work/openbox.txt" || fail "openbox did not start"
 
 # Whether window $1 is mapped (not minimized, not closed).

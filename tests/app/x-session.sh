@@ -1,8 +1,23 @@
 # Sourced by the checks that run the real brimsel on a virtual X server (DISPLAY set):
+#   open_scratch        makes a scratch folder $work, removed when the check ends, when the
+#                       program started as $pid and the window manager as $wm are stopped
 #   window_named NAME   waits up to 20 seconds for a visible window of the program named exactly
 #                       NAME and prints its id; fails when none came
 #   start_openbox LOG   starts openbox, its pid in $wm and its output in LOG, and waits up to 10
 #                       seconds for it to manage the screen; fails when it did not
+
+open_scratch() {
+    work="$(mktemp -d)"
+    pid=
+    wm=
+    trap 'scratch_cleanup' EXIT
+}
+
+scratch_cleanup() {
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
+    rm -rf "$work"
+}
 
 window_named() {
     local id
