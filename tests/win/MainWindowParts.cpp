@@ -1,20 +1,18 @@
 #include "MainWindowParts.h"
 
 #include "FormWindow.h"
+#include "MemoryPicture.h"
 #include "PaintedControls.h"
 #include "forms/FormTables.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 namespace driver {
 namespace {
 
 using brimsel::forms::ControlKind;
 using brimsel::forms::mainForm;
+using brimsel::win::MemoryPicture;
 
 std::size_t rowOf(std::string_view name)
 {
@@ -37,44 +35,9 @@ POINT clientOrigin(HWND main)
     return origin;
 }
 
-// The pixels of a `width` by `height` picture, 32 bits each, top row first, with a device
-// context to draw it on.
-class Picture {
-public:
-    Picture(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr), &DeleteDC)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = brimsel::win::Bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        pixels_ = static_cast<const std::uint32_t*>(bits);
-        SelectObject(dc_.get(), bitmap_.get());
-    }
-    bool valid() const { return dc_ && bitmap_ && pixels_; }
-    HDC dc() const { return dc_.get(); }
-    std::uint32_t at(int x, int y) const
-    {
-        GdiFlush();
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]
-            & 0xFFFFFFu;
-    }
-
-private:
-    int width_;
-    // The bitmap outlives the context it is selected into.
-    brimsel::win::Bitmap bitmap_;
-    std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> dc_;
-    const std::uint32_t* pixels_ = nullptr;
-};
-
 // The main window's client area as the window's own painting code draws its painted controls
 // on the window's background.
-void paintExpected(const Picture& picture, HWND main, const RECT& client, unsigned dpi)
+void paintExpected(const MemoryPicture& picture, HWND main, const RECT& client, unsigned dpi)
 {
     const brimsel::win::FormFonts fonts(main, mainForm(), dpi);
     brimsel::win::PaintedControls painted(mainForm());
@@ -85,7 +48,7 @@ void paintExpected(const Picture& picture, HWND main, const RECT& client, unsign
 }
 
 // The pixels of `place` (client coordinates) that differ between the two pictures.
-int differences(const Picture& shown, const Picture& expected, const RECT& place)
+int differences(const MemoryPicture& shown, const MemoryPicture& expected, const RECT& place)
 {
     int count = 0;
     for (int y = place.top; y < place.bottom; ++y)
@@ -128,8 +91,8 @@ int differencesAtRest(HWND main, std::string_view name)
 {
     RECT client{};
     GetClientRect(main, &client);
-    const Picture shown(client.right, client.bottom);
-    const Picture expected(client.right, client.bottom);
+    const MemoryPicture shown(client.right, client.bottom);
+    const MemoryPicture expected(client.right, client.bottom);
     if (!shown.valid() || !expected.valid())
         return -1;
     paintExpected(expected, main, client, layoutDpi(main));
@@ -137,6 +100,7 @@ int differencesAtRest(HWND main, std::string_view name)
     const HDC screen = GetDC(nullptr);
     BitBlt(shown.dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
     ReleaseDC(nullptr, screen);
+    GdiFlush();
     return differences(shown, expected,
                        brimsel::win::scaledPlace(mainForm().controls[rowOf(name)].bounds, layoutDpi(main)));
 }
