@@ -111,7 +111,4 @@ for _ in $(seq 30); do [[ -n "$(opened)" ]] && break; sleep 0.1; done
 
 xdotool mousemove --window "$about" 177 156 click 1
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Informazioni$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool mousemove --window "$main" 150 74 key alt+e
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Alt+E did not end the program"
-pid=
+alt_e_ends "$main"

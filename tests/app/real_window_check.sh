@@ -45,9 +45,5 @@ xdotool mousemove --window "$info" 10 10 key Return
 
 # Alt+E ends the program at once.
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool mousemove --window "$main" 150 74 key alt+e
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Alt+E did not end the program"
-wait "$pid" || fail "the program ended with status $?"
-pid=
+alt_e_ends "$main"
 echo "real_window_check: passed"

@@ -143,9 +143,5 @@ minimize_refused "$about" "the About dialog"
 xdotool mousemove --window "$about" 10 10 key Escape
 for _ in $(seq 50); do viewable "$about" || break; sleep 0.1; done
 
-xdotool mousemove --window "$main" 150 74 key alt+e
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Alt+E did not end the program"
-wait "$pid" || fail "the program ended with status $?"
-pid=
+alt_e_ends "$main"
 echo "window_manager_check: passed"

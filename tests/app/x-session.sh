@@ -5,6 +5,8 @@
 #                       NAME and prints its id; fails when none came
 #   start_openbox LOG   starts openbox, its pid in $wm and its output in LOG, and waits up to 10
 #                       seconds for it to manage the screen; fails when it did not
+#   alt_e_ends WINDOW   presses Alt+E over the main window WINDOW and checks, with the script's
+#                       fail, that the program ($pid) ends within 10 seconds with status 0
 
 open_scratch() {
     work="$(mktemp -d)"
@@ -28,6 +30,14 @@ window_named() {
         sleep 0.1
     done
     return 1
+}
+
+alt_e_ends() {
+    xdotool mousemove --window "$1" 150 74 key alt+e
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "Alt+E did not end the program"
+    wait "$pid" || fail "the program ended with status $?"
+    pid=
 }
 
 start_openbox() {
