@@ -84,6 +84,15 @@ constexpr std::string_view CutMark = "  [nome accorciato a 255 byte]";
 constexpr std::string_view SameKeyMark = "  [stessa chiave di ordinamento di: ";
 constexpr std::string_view WouldCreate = "Verrebbe creato: ";
 constexpr std::string_view WouldReplace = "Verrebbe sostituito: ";
+// Followed by the path and, between brackets, the rule by which the real build would end on
+// "Impossibile creare il file ALBUMS.INF.".
+constexpr std::string_view WouldNotWrite = "Non verrebbe scritto: ";
+constexpr std::string_view ReadOnlyIndex = "ALBUMS.INF di sola lettura";
+constexpr std::string_view IndexIsFolder = "ALBUMS.INF è una cartella";
+constexpr std::string_view FolderNotWritable = "cartella non scrivibile";
+constexpr std::string_view ReadOnlyFileSystem = "file system di sola lettura";
+constexpr std::string_view NoFreeInode = "nessun inode libero";
+constexpr std::string_view PathTooLong = "percorso troppo lungo";
 constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 200° record in poi):";
 
 // What was left out, and why (--dry-run, --verbose).
@@ -91,6 +100,8 @@ constexpr std::string_view LeftOutFolder = "Cartella esclusa: ";
 constexpr std::string_view UnreadableFolder = "Cartella illeggibile, 0 CD: ";
 constexpr std::string_view UnreadableDestination = "Directory illeggibile, nessun album";
 constexpr std::string_view ReadFailure = "Errore di lettura in ";
+constexpr std::string_view ListingRefused = "Impossibile elencare ";
+constexpr std::string_view AttributesRefused = "Impossibile leggere gli attributi di ";
 constexpr std::string_view InAlbum = "In ";
 constexpr std::string_view NotCounted = " non contata: ";
 constexpr std::string_view MissingDisc = "manca ";

@@ -53,7 +53,8 @@ MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
 {
     // Tell what replacing would change, unless the answer is already known to be No.
     if (answer() != ReplaceAnswer::No)
-        streams_.err() << changeLine(readIndexFile(fs_, question.indexPath), question.table) << '\n';
+        streams_.err() << changeLine(readIndexFile(fs_, question.indexPath, platform::FollowLink::No), question.table)
+                       << '\n';
     const MessageAnswer answered = showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
     // Nobody was asked: say why the index stayed, and how to have it replaced.
     if (replace_ == ReplaceAnswer::Ask && !terminal_)

@@ -83,6 +83,20 @@ void printWouldNotFit(std::ostream& out, const ScanReport& report, const platfor
         out << "  " << printable(albums[i].second) << '\n';
 }
 
+std::string_view refusalText(platform::WriteRefusal refusal)
+{
+    switch (refusal) {
+    case platform::WriteRefusal::ReadOnlyFile: return texts::ReadOnlyIndex;
+    case platform::WriteRefusal::IsFolder: return texts::IndexIsFolder;
+    case platform::WriteRefusal::FolderNotWritable: return texts::FolderNotWritable;
+    case platform::WriteRefusal::ReadOnlyFileSystem: return texts::ReadOnlyFileSystem;
+    case platform::WriteRefusal::NoFreeInode: return texts::NoFreeInode;
+    case platform::WriteRefusal::PathTooLong: return texts::PathTooLong;
+    case platform::WriteRefusal::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable& table, const ScanReport& report,
@@ -107,12 +121,16 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
         printWouldNotFit(out, report, codec);
     if (!result.wouldWrite)
         return;
+    if (result.refusal != platform::WriteRefusal::None) {
+        out << texts::WouldNotWrite << printable(result.indexPath) << " (" << refusalText(result.refusal) << ")\n";
+        return;
+    }
     if (!result.wouldReplace) {
         out << texts::WouldCreate << printable(result.indexPath) << '\n';
         return;
     }
     out << texts::WouldReplace << printable(result.indexPath) << '\n'
-        << changeLine(readIndexFile(fs, result.indexPath), table) << '\n';
+        << changeLine(readIndexFile(fs, result.indexPath, platform::FollowLink::No), table) << '\n';
 }
 
 } // namespace brimsel::cli

@@ -79,7 +79,7 @@ ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platf
         std::ostream& out = streams.out();
         const DryRunResult result = command.dryRun(requestFor(options, directory), frontEnd, &report);
         printDryRun(out, result, command.table(), report, fs, codec);
-        failed = failed || !result.wouldWrite;
+        failed = failed || !result.wouldWrite || result.refusal != platform::WriteRefusal::None;
     }
     return failed ? ExitCode::Failed : ExitCode::Written;
 }

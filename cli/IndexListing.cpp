@@ -35,7 +35,8 @@ std::string_view defectText(IndexDefect defect)
 bool listIndex(const platform::FileSystem& fs, const std::string& path, const platform::AnsiCodec& codec,
                std::ostream& out, std::ostream& err)
 {
-    const IndexFile file = readIndexFile(fs, path);
+    // The file the user names, through a link if need be; still only a regular file is opened.
+    const IndexFile file = readIndexFile(fs, path, platform::FollowLink::Yes);
     if (!file.readable) {
         err << printable(path) << texts::CannotRead << " (" << file.error.text << ")\n";
         return false;

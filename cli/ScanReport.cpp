@@ -95,9 +95,9 @@ void ScanReport::albumEntry(std::string_view album, const platform::DirEntry& en
     albumEntries_[std::string(album)].push_back(entry);
 }
 
-void ScanReport::listingFailed(std::string_view album, int error)
+void ScanReport::listingFailed(const ListingFailure& failure)
 {
-    failures_.push_back({std::string(album), error});
+    failures_.push_back(failure);
 }
 
 std::vector<std::string> ScanReport::leftOut(const platform::FileSystem& fs) const
@@ -106,17 +106,23 @@ std::vector<std::string> ScanReport::leftOut(const platform::FileSystem& fs) con
     for (const platform::DirEntry& folder : skippedFolders_)
         lines.push_back(std::string(texts::LeftOutFolder) + quoted(folder.name) + " ("
                         + attributeReasons(folder.attributes) + ")");
-    for (const Failure& failure : failures_) {
+    for (const ListingFailure& failure : failures_) {
         const std::string error = fs.describeError(failure.error).text;
-        // A disk that failed is named with the whole folder's path: the build ended there.
-        if (fs.isReadFailure(failure.error)) {
-            const std::string folder = failure.album.empty() ? destination_ : fs.join(destination_, failure.album);
-            lines.push_back(std::string(texts::ReadFailure) + quoted(folder) + ": " + error);
+        // What is there but could not be read is named with its whole path: the build ended there.
+        if (const platform::ListingError kind = fs.classifyListingError(failure.error);
+            kind != platform::ListingError::Gone) {
+            std::string path = failure.folder.empty() ? destination_ : fs.join(destination_, failure.folder);
+            if (!failure.entry.empty())
+                path = fs.join(path, failure.entry);
+            const std::string_view what = kind == platform::ListingError::Failed ? texts::ReadFailure
+                : failure.entry.empty()                                          ? texts::ListingRefused
+                                                                                 : texts::AttributesRefused;
+            lines.push_back(std::string(what) + quoted(path) + ": " + error);
             continue;
         }
         const std::string why = " (" + error + ")";
-        lines.push_back(failure.album.empty() ? std::string(texts::UnreadableDestination) + why
-                                              : std::string(texts::UnreadableFolder) + quoted(failure.album) + why);
+        lines.push_back(failure.folder.empty() ? std::string(texts::UnreadableDestination) + why
+                                               : std::string(texts::UnreadableFolder) + quoted(failure.folder) + why);
     }
     for (const std::string& album : albumFolders_)
         if (const auto entries = albumEntries_.find(album); entries != albumEntries_.end())

@@ -18,7 +18,7 @@ public:
 
     void destinationEntry(const platform::DirEntry& entry) override;
     void albumEntry(std::string_view album, const platform::DirEntry& entry) override;
-    void listingFailed(std::string_view album, int error) override;
+    void listingFailed(const ListingFailure& failure) override;
 
     /// One line for each thing left out, in the order the scan met them (UTF-8), with names and
     /// paths shown printable().
@@ -29,15 +29,11 @@ public:
     const std::vector<std::string>& albumFolders() const { return albumFolders_; }
 
 private:
-    struct Failure {
-        std::string album;
-        int error;
-    };
     std::string destination_;
     std::vector<platform::DirEntry> skippedFolders_;
     std::vector<std::string> albumFolders_;
     std::map<std::string, std::vector<platform::DirEntry>, std::less<>> albumEntries_;
-    std::vector<Failure> failures_;
+    std::vector<ListingFailure> failures_;
 };
 
 /// The reasons, in words, why a folder with `attributes` is not a plain folder.

@@ -9,6 +9,7 @@
 #ifdef _WIN32
 #include "platform/Win32Console.h"
 #else
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -41,6 +42,9 @@ int wmain(int argc, wchar_t** argv)
 #else
 int main(int argc, char** argv)
 {
+    // A reader that has gone (`brimsel-index … | head`) makes writing fail, which is reported,
+    // instead of ending the program unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
     return run(std::vector<std::string>(argv + 1, argv + argc), isatty(STDIN_FILENO) == 1);
 }
 #endif

@@ -42,7 +42,7 @@ std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view d
         observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && isDiscFolderName(name); });
     const platform::ListingStart start = fs.list(fs.join(destination, album), request.requested, request.sieve);
     std::int32_t count = 0;
-    int error = start.error;
+    ListingFailure broken{std::string(album), start.error, {}};
     if (start.listing) {
         platform::DirEntry entry;
         while (start.listing->next(entry)) {
@@ -51,15 +51,16 @@ std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view d
             if (isDiscFolder(entry))
                 ++count;
         }
-        error = start.listing->error();
+        broken.error = start.listing->error();
+        broken.entry = start.listing->failedEntry();
     }
-    if (error != 0) {
+    if (broken.error != 0) {
         if (observer)
-            observer->listingFailed(album, error);
-        // A folder that cannot be listed counts no disc; one whose disk failed counts nothing
-        // that can be trusted.
-        if (failure && fs.isReadFailure(error))
-            *failure = ListingFailure{std::string(album), error};
+            observer->listingFailed(broken);
+        // A folder that has gone counts no disc; one that may not be listed, or whose disk
+        // failed, counts nothing that can be trusted.
+        if (failure && fs.classifyListingError(broken.error) != platform::ListingError::Gone)
+            *failure = broken;
         return start.listing ? count : 0;
     }
     return count;
@@ -82,10 +83,11 @@ ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec&
     const platform::ListingStart start = fs.list(destination, request.requested, request.sieve);
     ScanResult result;
     if (!start.listing) {
+        const ListingFailure unlisted{{}, start.error, {}};
         if (observer)
-            observer->listingFailed({}, start.error);
-        if (fs.isReadFailure(start.error))
-            result.failure = ListingFailure{{}, start.error};
+            observer->listingFailed(unlisted);
+        if (fs.classifyListingError(start.error) != platform::ListingError::Gone)
+            result.failure = unlisted;
         return result;
     }
 
@@ -114,10 +116,11 @@ ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec&
             return result;
     }
     if (const int error = start.listing->error(); error != 0 && !cutShort) {
+        const ListingFailure broken{{}, error, start.listing->failedEntry()};
         if (observer)
-            observer->listingFailed({}, error);
-        if (fs.isReadFailure(error)) {
-            result.failure = ListingFailure{{}, error};
+            observer->listingFailed(broken);
+        if (fs.classifyListingError(error) != platform::ListingError::Gone) {
+            result.failure = broken;
             return result;
         }
     }

@@ -49,6 +49,11 @@ std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& reques
     return std::nullopt;
 }
 
+bool IndexBuildCommand::mayReplace(CommandFrontEnd& frontEnd, const std::string& indexPath) const
+{
+    return frontEnd.askToReplace(ReplaceQuestion{messages::ReplaceExisting, indexPath, table_}) == MessageAnswer::Yes;
+}
+
 BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer)
 {
     std::string indexPath;
@@ -60,11 +65,20 @@ BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd&
     const platform::Existence existing = fs_.fileExists(indexPath);
     if (existing.failure)
         return BuildResult{BuildOutcome::IoFailed, *existing.failure};
-    if (existing.exists
-        && frontEnd.askToReplace(ReplaceQuestion{messages::ReplaceExisting, indexPath, table_}) != MessageAnswer::Yes)
+    if (existing.exists && !mayReplace(frontEnd, indexPath))
         return BuildResult{BuildOutcome::Kept, {}};
+    return write(frontEnd, indexPath, existing.exists ? platform::Replace::Yes : platform::Replace::No);
+}
 
-    const platform::WriteResult written = fs_.writeFile(indexPath, table_.fileImage());
+BuildResult IndexBuildCommand::write(CommandFrontEnd& frontEnd, const std::string& indexPath, platform::Replace replace)
+{
+    platform::WriteResult written = fs_.writeFile(indexPath, table_.fileImage(), replace);
+    // Another program wrote an index since there was none: the question, as if it had been there.
+    if (written.status == platform::WriteStatus::Exists) {
+        if (!mayReplace(frontEnd, indexPath))
+            return BuildResult{BuildOutcome::Kept, {}};
+        written = fs_.writeFile(indexPath, table_.fileImage(), platform::Replace::Yes);
+    }
     switch (written.status) {
     case platform::WriteStatus::CannotCreate: {
         // The system's reason, where the folder itself takes no new file, for a front end that
@@ -74,6 +88,8 @@ BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd&
         return refused;
     }
     case platform::WriteStatus::Failed: return BuildResult{BuildOutcome::IoFailed, written.error};
+    // Replacing was asked for: nothing can stand in its way but the rules above.
+    case platform::WriteStatus::Exists: return refuse(frontEnd, messages::CannotCreate);
     case platform::WriteStatus::Written: break;
     }
     frontEnd.showMessage(messages::Created, MessageKind::Information, MessageButtons::Ok);
@@ -96,6 +112,7 @@ DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFront
     }
     result.wouldWrite = true;
     result.wouldReplace = existing.exists;
+    result.refusal = fs_.refusalToWrite(result.indexPath);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "AlbumTable.h"
 #include "BuildRequest.h"
 #include "CommandFrontEnd.h"
+#include "platform/FileSystem.h"
 #include "platform/IoError.h"
 
 #include <optional>
@@ -11,7 +12,6 @@ namespace brimsel {
 class ScanObserver;
 namespace platform {
 class AnsiCodec;
-class FileSystem;
 } // namespace platform
 
 /// How a run of the command ended.
@@ -42,6 +42,9 @@ struct DryRunResult {
     /// The path at which the disk failed, when it was not a folder that the scan read (an
     /// observer of the scan is told of those): the index whose existence could not be told.
     std::string failedAt;
+    /// Why the write would be refused, by the file layer's rules: the real build would end on
+    /// "cannot create".
+    platform::WriteRefusal refusal = platform::WriteRefusal::None;
 };
 
 /// The index build command and the album table it fills. One instance lives as long as the
@@ -69,6 +72,8 @@ private:
     std::optional<BuildResult> prepare(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer,
                                        std::string& indexPath);
     BuildResult refuse(CommandFrontEnd& frontEnd, std::string_view message);
+    bool mayReplace(CommandFrontEnd& frontEnd, const std::string& indexPath) const;
+    BuildResult write(CommandFrontEnd& frontEnd, const std::string& indexPath, platform::Replace replace);
     void storeTitle(const BuildRequest& request);
 
     platform::FileSystem& fs_;

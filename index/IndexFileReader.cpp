@@ -41,11 +41,11 @@ IndexDefect readIndex(std::string_view bytes, IndexContents& contents)
     return IndexDefect::None;
 }
 
-IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path)
+IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path, platform::FollowLink follow)
 {
     IndexFile file;
     // One byte more than a well-formed index holds is enough to tell any file apart.
-    const platform::ReadResult read = fs.readFile(path, MaxIndexSize + 1);
+    const platform::ReadResult read = fs.readFile(path, MaxIndexSize + 1, follow);
     if (read.status == platform::ReadStatus::Failed) {
         file.error = read.error;
         return file;

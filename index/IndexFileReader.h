@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/IoError.h"
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace brimsel {
-namespace platform {
-class FileSystem;
-}
 
 /// ALBUMS.INF read back: the title record and the album records, names in the file's code page.
 struct IndexContents {
@@ -46,8 +44,8 @@ struct IndexFile {
 };
 
 /// Reads the index at `path` through the file layer; a file whose size alone rules it out is
-/// not read further, and anything but a regular file (a pipe, a device, a folder) is not read
-/// at all.
-IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path);
+/// not read further, and anything but a regular file (a pipe, a device, a folder, with
+/// FollowLink::No a symbolic link) is not opened at all.
+IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path, platform::FollowLink follow);
 
 } // namespace brimsel

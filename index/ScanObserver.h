@@ -2,9 +2,18 @@
 
 #include "platform/FileSystem.h"
 
+#include <string>
 #include <string_view>
 
 namespace brimsel {
+
+/// A folder that is there but whose contents could not be read whole: this user may not list
+/// it, or the disk or the file system broke the listing off. (A folder that has gone is none.)
+struct ListingFailure {
+    std::string folder; ///< the album folder's own name; empty for the destination itself
+    int error = 0;      ///< the system's error number, for FileSystem::describeError
+    std::string entry;  ///< the entry in it whose attributes could not be read; empty for none
+};
 
 /// Watches a scan for a report of what it left out and why. A scan with an observer looks at
 /// every entry, hidden and system ones included, but stores exactly what a scan without one
@@ -20,9 +29,9 @@ public:
     /// An entry, other than "." and "..", of the album folder `album` (the folder's own name).
     virtual void albumEntry(std::string_view album, const platform::DirEntry& entry) = 0;
 
-    /// A folder that could not be listed: the destination itself when `album` is empty, else an
-    /// album folder, whose count is then 0.
-    virtual void listingFailed(std::string_view album, int error) = 0;
+    /// A folder that could not be listed, or read whole: the destination itself when
+    /// `failure.folder` is empty, else an album folder, whose count is then 0.
+    virtual void listingFailed(const ListingFailure& failure) = 0;
 };
 
 } // namespace brimsel

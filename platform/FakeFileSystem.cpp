@@ -1,5 +1,6 @@
 #include "FakeFileSystem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brimsel::platform {
@@ -142,20 +143,45 @@ Existence FakeFileSystem::fileExists(std::string_view path) const
     return Existence{entry && !(entry->attributes & Attribute::Directory), std::nullopt};
 }
 
-WriteResult FakeFileSystem::writeFile(std::string_view path, std::string_view contents)
+void FakeFileSystem::remove(const std::string& path)
 {
+    const std::string whole = absolute(path);
+    const auto [parent, name] = split(whole);
+    entries_.erase(whole);
+    std::vector<std::string>& names = children_[parent];
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+}
+
+WriteResult FakeFileSystem::writeFile(std::string_view path, std::string_view contents, Replace replace)
+{
+    if (appearing_) {
+        add(absolute(appearing_->first), Attribute::Archive, appearing_->second);
+        appearing_.reset();
+    }
     if (nextWrite_) {
         WriteResult result = std::move(*nextWrite_);
         nextWrite_.reset();
         return result;
     }
-    if (const Entry* entry = find(path); entry && (entry->attributes & (Attribute::Directory | Attribute::ReadOnly)))
+    if (refusalToWrite(path) != WriteRefusal::None)
         return WriteResult{WriteStatus::CannotCreate, {}};
+    if (find(path) && replace == Replace::No)
+        return WriteResult{WriteStatus::Exists, {}};
     add(absolute(path), Attribute::Archive, std::string(contents));
     return WriteResult{};
 }
 
-ReadResult FakeFileSystem::readFile(std::string_view path, std::size_t limit) const
+WriteRefusal FakeFileSystem::refusalToWrite(std::string_view path) const
+{
+    const Entry* entry = find(path);
+    if (entry && (entry->attributes & Attribute::Directory))
+        return WriteRefusal::IsFolder;
+    if (entry && (entry->attributes & Attribute::ReadOnly))
+        return WriteRefusal::ReadOnlyFile;
+    return WriteRefusal::None;
+}
+
+ReadResult FakeFileSystem::readFile(std::string_view path, std::size_t limit, FollowLink) const
 {
     const auto failed = [](int error) { return ReadResult{ReadStatus::Failed, {}, 0, IoError::fromCode(error)}; };
     if (const auto failure = unreadable_.find(absolute(path)); failure != unreadable_.end())
@@ -164,7 +190,7 @@ ReadResult FakeFileSystem::readFile(std::string_view path, std::size_t limit) co
     if (!entry)
         return failed(FileNotFound);
     if (entry->attributes & Attribute::Directory)
-        return failed(AccessDenied);
+        return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
     return ReadResult{ReadStatus::Read, entry->contents.substr(0, limit), entry->contents.size(), {}};
 }
 

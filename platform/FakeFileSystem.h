@@ -27,8 +27,14 @@ public:
     void add(const std::string& path, AttributeSet attributes, std::string contents = {});
     void addFolder(const std::string& path) { add(path, Attribute::Directory); }
     /// Listing the folder `path`, or making it the current directory, fails with the Windows
-    /// system error code `error`.
-    void makeUnlistable(const std::string& path, int error) { unlistable_[path] = error; }
+    /// system error code `error`; 0 lists it again.
+    void makeUnlistable(const std::string& path, int error)
+    {
+        if (error == 0)
+            unlistable_.erase(path);
+        else
+            unlistable_[path] = error;
+    }
     /// Listing the folder `path` delivers its entries and then breaks off with the Windows
     /// system error code `error`, as on a failing disk.
     void breakListing(const std::string& path, int error) { broken_[path] = error; }
@@ -39,6 +45,13 @@ public:
     void setVolumes(std::vector<Volume> volumes) { volumes_ = std::move(volumes); }
     /// The next writeFile returns `result` and changes nothing.
     void failNextWrite(WriteResult result) { nextWrite_ = std::move(result); }
+    /// Just before the next writeFile looks, another program writes the file `path`.
+    void appearBeforeNextWrite(std::string path, std::string contents)
+    {
+        appearing_ = std::make_pair(std::move(path), std::move(contents));
+    }
+    /// Removes the file `path`.
+    void remove(const std::string& path);
 
     /// The contents of a file, when it exists.
     std::optional<std::string> contents(const std::string& path) const;
@@ -50,8 +63,9 @@ public:
     bool isFolder(std::string_view path) const override;
     std::int64_t freeSpace(std::string_view path) const override;
     Existence fileExists(std::string_view path) const override;
-    WriteResult writeFile(std::string_view path, std::string_view contents) override;
-    ReadResult readFile(std::string_view path, std::size_t limit) const override;
+    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) override;
+    WriteRefusal refusalToWrite(std::string_view path) const override;
+    ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const override;
     std::string currentDirectory() const override { return current_; }
     std::optional<IoError> changeDirectory(std::string_view path) override;
     std::vector<Volume> volumes() const override { return volumes_; }
@@ -75,6 +89,7 @@ private:
     std::int64_t freeSpace_ = std::int64_t{1} << 40;
     mutable std::string spaceQueriedFor_;
     std::optional<WriteResult> nextWrite_;
+    std::optional<std::pair<std::string, std::string>> appearing_;
 };
 
 } // namespace brimsel::platform

@@ -36,6 +36,9 @@ public:
     /// error number that broke it off, so that a folder read in part is never taken for a
     /// whole one.
     virtual int error() const { return 0; }
+    /// With error(): the entry whose attributes could not be read, when that broke the listing
+    /// off; empty when the listing itself failed.
+    virtual std::string failedEntry() const { return {}; }
 };
 
 /// The start of a listing: the open listing, or the system's error number when the folder
@@ -45,12 +48,35 @@ struct ListingStart {
     int error = 0;
 };
 
+/// Whether writing a file may replace one that is there.
+enum class Replace {
+    /// Only where no entry of that name is there when the new file is put in place: one that
+    /// appeared since the caller looked is left as it is (WriteStatus::Exists).
+    No,
+    Yes,
+};
+
 /// The result of writing the index file.
 enum class WriteStatus {
     Written,
     CannotCreate, ///< the file could not be created (or may not be replaced); nothing changed
     Failed,       ///< a write, flush, close or the final replace failed; nothing changed
+    Exists,       ///< with Replace::No, an entry of that name was there; nothing changed
 };
+
+/// Why writing a file at a path would be refused, told without writing anything.
+enum class WriteRefusal {
+    None,
+    ReadOnlyFile,       ///< the file there is read-only, and is kept as the user marked it
+    IsFolder,           ///< a folder has the name, and a folder is never replaced
+    FolderNotWritable,  ///< this user may not add a file to the folder
+    ReadOnlyFileSystem, ///< the folder lies on a read-only medium or mount
+    NoFreeInode,        ///< the file system has room for no new file
+    PathTooLong,        ///< the system cannot take the path whole
+};
+
+/// Whether reading a file follows a symbolic link that the path's last name is.
+enum class FollowLink { No, Yes };
 
 struct WriteResult {
     WriteStatus status = WriteStatus::Written;
@@ -104,13 +130,21 @@ public:
     /// that kept the system from telling, which is never taken for "absent".
     virtual Existence fileExists(std::string_view path) const = 0;
 
-    /// Replaces (or creates) the file `path` with `contents` so that a failure at any point
-    /// leaves any earlier file exactly as it was. `contents` is written in one piece.
-    virtual WriteResult writeFile(std::string_view path, std::string_view contents) = 0;
+    /// Creates the file `path` with `contents`, or with `replace` replaces the one there, so
+    /// that a failure at any point leaves any earlier file exactly as it was. `contents` is
+    /// written in one piece. An entry that is no regular file (a link, a device) is replaced
+    /// itself, never what it leads to; a folder or a read-only file never is.
+    virtual WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) = 0;
+
+    /// Why writeFile would refuse to put a file at `path`, found out without writing anything.
+    /// A refusal that only the attempt shows (a disk that fails) is not foreseen.
+    virtual WriteRefusal refusalToWrite(std::string_view path) const = 0;
 
     /// Reads at most `limit` bytes from the start of the file `path` and tells its whole size,
-    /// so that a caller can judge a file by its size without reading all of a large one.
-    virtual ReadResult readFile(std::string_view path, std::size_t limit) const = 0;
+    /// so that a caller can judge a file by its size without reading all of a large one. Only a
+    /// regular file is opened at all: opening a device can have effects of its own. With
+    /// FollowLink::No a symbolic link is not a file to be read.
+    virtual ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const = 0;
 
     /// The process's current directory in the system's own form (an absolute path without a
     /// trailing separator, except at a root); empty when the system cannot tell.
@@ -128,11 +162,9 @@ public:
     /// default the number is taken as a Windows system error code.
     virtual IoError describeError(int error) const { return IoError::fromCode(error); }
 
-    /// True when the system error number `error`, from `list` or a listing, means that the
-    /// medium or the file system failed, rather than that the folder cannot be listed (it is
-    /// missing, not a folder, not to be entered, or its path is too long). By default the
-    /// number is taken as a Windows system error code.
-    virtual bool isReadFailure(int error) const { return isWindowsReadFailure(error); }
+    /// What the system error number `error`, from `list` or a listing, says of the folder. By
+    /// default the number is taken as a Windows system error code.
+    virtual ListingError classifyListingError(int error) const { return classifyWindowsListingError(error); }
 };
 
 } // namespace brimsel::platform

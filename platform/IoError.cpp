@@ -21,12 +21,11 @@ IoError IoError::fromCode(int code)
     return IoError{code, ioErrorText(code)};
 }
 
-bool isWindowsReadFailure(int code)
+ListingError classifyWindowsListingError(int code)
 {
     switch (code) {
     case 2:   // ERROR_FILE_NOT_FOUND
     case 3:   // ERROR_PATH_NOT_FOUND
-    case 5:   // ERROR_ACCESS_DENIED
     case 18:  // ERROR_NO_MORE_FILES
     case 53:  // ERROR_BAD_NETPATH
     case 67:  // ERROR_BAD_NET_NAME
@@ -34,9 +33,10 @@ bool isWindowsReadFailure(int code)
     case 161: // ERROR_BAD_PATHNAME
     case 206: // ERROR_FILENAME_EXCED_RANGE
     case 267: // ERROR_DIRECTORY
-        return false;
-    default:
-        return true;
+        return ListingError::Gone;
+    case 5: // ERROR_ACCESS_DENIED
+        return ListingError::Refused;
+    default: return ListingError::Failed;
     }
 }
 

@@ -20,10 +20,16 @@ std::string ioErrorText(int code);
 /// Code of the run-time library for a write that came up short.
 constexpr int DiskFullCode = 101;
 
-/// True when the Windows system error code `code`, from a folder listing, means that the
-/// medium or the file system failed; false for the codes that mean that the folder cannot be
-/// listed (missing, not a folder, access denied, a name or path the system does not take) and
-/// for the end of a listing.
-bool isWindowsReadFailure(int code);
+/// What a system error number from a folder listing says of the folder.
+enum class ListingError {
+    Gone,    ///< nothing is there to list: missing, not a folder, a path the system does not take
+    Refused, ///< the folder is there, but this user may not list it or read what it holds
+    Failed,  ///< the medium or the file system failed
+};
+
+/// What the Windows system error code `code`, from a folder listing, says of the folder: gone
+/// (missing, not a folder, a name or path the system does not take, or the end of a listing),
+/// refused (access denied), or else failed (the medium or the file system).
+ListingError classifyWindowsListingError(int code);
 
 } // namespace brimsel::platform

@@ -82,16 +82,16 @@ IoError PosixFileSystem::describeError(int error) const
     return ioErrorFromErrno(error);
 }
 
-bool PosixFileSystem::isReadFailure(int error) const
+ListingError PosixFileSystem::classifyListingError(int error) const
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-    case EACCES:
-    case EPERM:
     case ENAMETOOLONG:
-    case ELOOP: return false;
-    default: return true;
+    case ELOOP: return ListingError::Gone;
+    case EACCES:
+    case EPERM: return ListingError::Refused;
+    default: return ListingError::Failed;
     }
 }
 

@@ -1,23 +1,36 @@
 // Reading the start of a file on POSIX systems.
 #include "PosixDescriptor.h"
 #include "PosixFileSystem.h"
+#include "PosixFolder.h"
 
 #include <cerrno>
 #include <fcntl.h>
 
 namespace brimsel::platform {
 
-ReadResult PosixFileSystem::readFile(std::string_view path, std::size_t limit) const
+ReadResult PosixFileSystem::readFile(std::string_view path, std::size_t limit, FollowLink follow) const
 {
     const auto failed = [](int error) { return ReadResult{ReadStatus::Failed, {}, 0, ioErrorFromErrno(error)}; };
-    // Opened without waiting, so that a pipe or a device with nobody at the other end cannot
-    // hold the program up; only a regular file is read.
+    const EntryInFolder entry = openEntryFolder(path);
+    if (!entry.folder)
+        return failed(errno);
+    // What the entry is, found before it is opened: opening a device or a pipe can have effects
+    // of its own (a terminal allocated, a tape rewound, a writer let through).
+    const int noFollow = follow == FollowLink::No ? AT_SYMLINK_NOFOLLOW : 0;
+    struct stat seen {};
+    if (fstatat(entry.folder.get(), entry.name.c_str(), &seen, noFollow) != 0)
+        return failed(errno);
+    if (!S_ISREG(seen.st_mode))
+        return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
+
+    // Without waiting, should the entry have become something else since it was looked at.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow == FollowLink::No ? O_NOFOLLOW : 0);
     FileDescriptor file;
     do
-        file = FileDescriptor(open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        file = FileDescriptor(openat(entry.folder.get(), entry.name.c_str(), flags));
     while (!file && errno == EINTR);
     if (!file)
-        return failed(errno);
+        return errno == ELOOP ? ReadResult{ReadStatus::NotAFile, {}, 0, {}} : failed(errno);
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
         return failed(errno);

@@ -1,38 +1,18 @@
 #include "PosixFileSystem.h"
 
 #include "PosixDescriptor.h"
+#include "PosixFolder.h"
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace brimsel::platform {
 namespace {
-
-constexpr const char* DosAttributeName = "user.DOSATTRIB";
-
-// The hidden and system bits that Wine and Samba keep in "user.DOSATTRIB" as text "0x…";
-// nothing when the entry has no such text.
-bool dosAttributes(const std::string& path, AttributeSet& bits)
-{
-    char value[64];
-    const ssize_t size = lgetxattr(path.c_str(), DosAttributeName, value, sizeof value - 1);
-    if (size < 3 || value[0] != '0' || (value[1] != 'x' && value[1] != 'X'))
-        return false;
-    value[size] = '\0';
-    char* end = nullptr;
-    const unsigned long parsed = std::strtoul(value + 2, &end, 16);
-    if (end == value + 2)
-        return false;
-    bits = static_cast<AttributeSet>(parsed) & (Attribute::Hidden | Attribute::System);
-    return true;
-}
 
 EntryKind kindOf(unsigned char type)
 {
@@ -48,8 +28,8 @@ EntryKind kindOf(unsigned char type)
 // its own for every folder; a build lists up to 200 folders, and the calls add up.
 class PosixListing final : public FolderListing {
 public:
-    PosixListing(int fd, std::string folder, AttributeSet requested, EntrySieve sieve, const FileSystem& fs)
-        : fd_(fd), folder_(std::move(folder)), requested_(requested), sieve_(std::move(sieve)), fs_(fs)
+    PosixListing(FileDescriptor fd, std::string folder, AttributeSet requested, EntrySieve sieve)
+        : fd_(std::move(fd)), folder_(std::move(folder)), requested_(requested), sieve_(std::move(sieve))
     {
     }
 
@@ -61,14 +41,15 @@ public:
                 continue;
             struct stat info {};
             if (fstatat(fd_.get(), raw->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-                // An entry that went away since the listing was read, or whose attributes this
-                // user may not see, is passed over; a disk that fails ends the listing.
-                if (errno == ENOENT || !fs_.isReadFailure(errno))
+                // An entry that went away since the listing was read is passed over. One whose
+                // attributes cannot be read ends the listing: what it is cannot be told.
+                if (errno == ENOENT)
                     continue;
-                error_ = errno;
-                return false;
+                return failAt(name, errno);
             }
-            const AttributeSet attributes = attributesOf(fs_.join(folder_, name), name, info);
+            AttributeSet attributes = 0;
+            if (const int error = attributesOf(fd_.get(), folder_, name, info, attributes))
+                return failAt(name, error);
             if (!deliveredFor(attributes, requested_))
                 continue;
             entry.name.assign(name);
@@ -79,8 +60,16 @@ public:
     }
 
     int error() const override { return error_; }
+    std::string failedEntry() const override { return failedEntry_; }
 
 private:
+    bool failAt(std::string_view name, int error)
+    {
+        failedEntry_.assign(name);
+        error_ = error;
+        return false;
+    }
+
     const dirent64* nextRaw()
     {
         if (position_ == filled_) {
@@ -104,35 +93,14 @@ private:
     std::string folder_;
     AttributeSet requested_;
     EntrySieve sieve_;
-    const FileSystem& fs_;
     alignas(dirent64) std::array<char, 32768> buffer_{};
     std::size_t filled_ = 0;
     std::size_t position_ = 0;
     int error_ = 0;
+    std::string failedEntry_;
 };
 
 } // namespace
-
-AttributeSet attributesOf(const std::string& path, std::string_view name, const struct stat& info)
-{
-    AttributeSet attributes = 0;
-    if (S_ISLNK(info.st_mode)) {
-        attributes |= Attribute::ReparsePoint;
-        struct stat target {};
-        if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
-            attributes |= Attribute::Directory;
-    } else {
-        attributes |= S_ISDIR(info.st_mode) ? Attribute::Directory : Attribute::Archive;
-        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            attributes |= Attribute::ReadOnly;
-    }
-    AttributeSet dosBits = 0;
-    if (dosAttributes(path, dosBits))
-        attributes |= dosBits;
-    else if (!name.empty() && name[0] == '.' && !isDotEntry(name))
-        attributes |= Attribute::Hidden;
-    return attributes;
-}
 
 std::string PosixFileSystem::join(std::string_view folder, std::string_view name) const
 {
@@ -145,14 +113,10 @@ std::string PosixFileSystem::join(std::string_view folder, std::string_view name
 
 ListingStart PosixFileSystem::list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const
 {
-    std::string path(folder);
-    int fd = -1;
-    do
-        fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    FileDescriptor fd = openFolder(folder);
+    if (!fd)
         return ListingStart{nullptr, errno};
-    return ListingStart{std::make_unique<PosixListing>(fd, std::move(path), requested, sieve, *this), 0};
+    return ListingStart{std::make_unique<PosixListing>(std::move(fd), std::string(folder), requested, sieve), 0};
 }
 
 bool PosixFileSystem::isFolder(std::string_view path) const
@@ -173,15 +137,22 @@ std::int64_t PosixFileSystem::freeSpace(std::string_view path) const
 
 Existence PosixFileSystem::fileExists(std::string_view path) const
 {
-    const std::string name(path);
+    // Missing, or on a path that cannot hold it: absent. Anything else leaves it unknown.
+    const auto unknown = [this](int error) {
+        if (classifyListingError(error) == ListingError::Gone)
+            return Existence{};
+        return Existence{false, ioErrorFromErrno(error)};
+    };
+    const EntryInFolder entry = openEntryFolder(path);
+    if (!entry.folder)
+        return unknown(errno);
     struct stat info {};
-    if (lstat(name.c_str(), &info) != 0) {
-        // Missing, or on a path that cannot hold it: absent. Anything else: the disk failed.
-        if (errno == ENOENT || !isReadFailure(errno))
-            return {};
-        return Existence{false, ioErrorFromErrno(errno)};
-    }
-    return Existence{(attributesOf(name, {}, info) & Attribute::Directory) == 0, std::nullopt};
+    if (fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return unknown(errno);
+    AttributeSet attributes = 0;
+    if (const int error = attributesOf(entry.folder.get(), entry.folderPath, entry.name, info, attributes))
+        return Existence{false, ioErrorFromErrno(error)};
+    return Existence{(attributes & Attribute::Directory) == 0, std::nullopt};
 }
 
 std::string PosixFileSystem::currentDirectory() const

@@ -2,8 +2,6 @@
 
 #include "FileSystem.h"
 
-#include <sys/stat.h>
-
 namespace brimsel::platform {
 
 /// The file layer on POSIX systems. Attribute sets are made from what `lstat` reports, the way
@@ -13,7 +11,9 @@ namespace brimsel::platform {
 ///  - 1 when no write bit (owner, group or other) is set, whoever runs the program;
 ///  - 2 when the name starts with "." (not "." or ".." themselves);
 ///  - where the extended attribute "user.DOSATTRIB" holds "0x…", its hidden (2) and system (4)
-///    bits instead of the leading-dot rule.
+///    bits besides.
+/// Entries are reached through the folders that hold them, so that only each name, not the
+/// whole path, must fit the system's limit.
 class PosixFileSystem final : public FileSystem {
 public:
     std::string join(std::string_view folder, std::string_view name) const override;
@@ -21,17 +21,15 @@ public:
     bool isFolder(std::string_view path) const override;
     std::int64_t freeSpace(std::string_view path) const override;
     Existence fileExists(std::string_view path) const override;
-    WriteResult writeFile(std::string_view path, std::string_view contents) override;
-    ReadResult readFile(std::string_view path, std::size_t limit) const override;
+    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) override;
+    WriteRefusal refusalToWrite(std::string_view path) const override;
+    ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const override;
     std::string currentDirectory() const override;
     std::optional<IoError> changeDirectory(std::string_view path) override;
     std::vector<Volume> volumes() const override;
     IoError describeError(int error) const override;
-    bool isReadFailure(int error) const override;
+    ListingError classifyListingError(int error) const override;
 };
-
-/// The attribute set of the entry at `path` whose `lstat` data is `info`.
-AttributeSet attributesOf(const std::string& path, std::string_view name, const struct stat& info);
 
 /// The file layer's error for a system error number: the Windows code for the same condition,
 /// with its text.

@@ -1,14 +1,17 @@
 // A signal handler may make only async-signal-safe calls, and may read only what was whole
 // before it could run. So the name waits in a static buffer that changes only while the signals
-// are blocked, and the handler does no more than unlink, sigaction and raise.
+// are blocked, and the handler does no more than unlinkat, sigaction and raise.
 #include "PosixTemporaryName.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/random.h>
@@ -17,29 +20,60 @@
 namespace brimsel::platform {
 namespace {
 
-constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
-constexpr int SignalCount = sizeof Signals / sizeof Signals[0];
+// Room for every catchable signal whose default action ends the process, real-time ones too.
+constexpr int MostSignals = 64;
 
-// What the handler reads. The kernel takes no longer path, so every name that a file can have
-// fits.
-char namedPath[PATH_MAX];
+// What the handler reads. No name in a folder is longer than NAME_MAX.
+int signals[MostSignals];
+int signalCount = 0;
+int namedFolder = -1;
+char namedName[NAME_MAX + 1];
 volatile sig_atomic_t named = 0;
-struct sigaction previousActions[SignalCount];
-bool handled[SignalCount];
+struct sigaction previousActions[MostSignals];
+bool handled[MostSignals];
 
 std::mutex oneName;
+
+// Every signal that a handler may catch and whose default action ends the process: those of a
+// user (Ctrl+C, Ctrl+\), a terminal, a shutdown, timers and limits, other programs, and the
+// program's own faults. Their numbers differ between systems; the real-time ones are known only
+// at run time.
+void listSignals()
+{
+    if (signalCount != 0)
+        return;
+    const int fixed[] = {
+        SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+        SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+        SIGSTKFLT,
+#endif
+#ifdef SIGIO
+        SIGIO,
+#endif
+#ifdef SIGPWR
+        SIGPWR,
+#endif
+    };
+    for (const int signal : fixed)
+        signals[signalCount++] = signal;
+#ifdef SIGRTMIN
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX && signalCount < MostSignals; ++signal)
+        signals[signalCount++] = signal;
+#endif
+}
 
 void removeAndResignal(int signal)
 {
     const int savedErrno = errno;
     if (named) {
-        unlink(namedPath);
+        unlinkat(namedFolder, namedName, 0);
         named = 0;
     }
     // The signal is blocked while its handler runs; raised again, it comes with the action it
     // had before as soon as the handler returns, and so ends the process the way it would have.
-    for (int i = 0; i < SignalCount; ++i)
-        if (Signals[i] == signal)
+    for (int i = 0; i < signalCount; ++i)
+        if (signals[i] == signal)
             sigaction(signal, &previousActions[i], nullptr);
     raise(signal);
     errno = savedErrno;
@@ -53,8 +87,8 @@ public:
     {
         sigset_t set;
         sigemptyset(&set);
-        for (const int signal : Signals)
-            sigaddset(&set, signal);
+        for (int i = 0; i < signalCount; ++i)
+            sigaddset(&set, signals[i]);
         pthread_sigmask(SIG_BLOCK, &set, &previous_);
     }
     ~BlockedSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
@@ -101,22 +135,24 @@ std::string randomLetters()
 
 } // namespace
 
-TemporaryName::TemporaryName(std::string prefix) : only_(oneName), prefix_(std::move(prefix))
+TemporaryName::TemporaryName(int folder, std::string prefix)
+    : only_(oneName), folder_(folder), prefix_(std::move(prefix))
 {
+    listSignals();
     struct sigaction action {};
     action.sa_handler = removeAndResignal;
     sigemptyset(&action.sa_mask);
-    for (const int signal : Signals)
-        sigaddset(&action.sa_mask, signal);
+    for (int i = 0; i < signalCount; ++i)
+        sigaddset(&action.sa_mask, signals[i]);
     action.sa_flags = SA_RESTART;
     const BlockedSignals blocked;
-    for (int i = 0; i < SignalCount; ++i) {
-        handled[i] = sigaction(Signals[i], nullptr, &previousActions[i]) == 0;
+    for (int i = 0; i < signalCount; ++i) {
+        handled[i] = sigaction(signals[i], nullptr, &previousActions[i]) == 0;
         // An ignored signal ends nothing, and so needs nothing removed: it stays ignored.
         if (handled[i] && !(previousActions[i].sa_flags & SA_SIGINFO) && previousActions[i].sa_handler == SIG_IGN)
             handled[i] = false;
         if (handled[i])
-            handled[i] = sigaction(Signals[i], &action, nullptr) == 0;
+            handled[i] = sigaction(signals[i], &action, nullptr) == 0;
     }
 }
 
@@ -124,30 +160,56 @@ TemporaryName::~TemporaryName()
 {
     const BlockedSignals blocked;
     if (named) {
-        unlink(namedPath);
+        unlinkat(namedFolder, namedName, 0);
         forgetName();
     }
-    for (int i = 0; i < SignalCount; ++i)
+    for (int i = 0; i < signalCount; ++i)
         if (handled[i])
-            sigaction(Signals[i], &previousActions[i], nullptr);
+            sigaction(signals[i], &previousActions[i], nullptr);
 }
 
-int TemporaryName::give(const std::function<int(const char* path)>& give)
+int TemporaryName::tryNames(const std::function<int(const std::string& name)>& attempt)
 {
     int error = EEXIST;
     for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
-        const std::string path = prefix_ + randomLetters();
-        if (path.size() >= sizeof namedPath)
+        const std::string name = prefix_ + randomLetters();
+        if (name.size() >= sizeof namedName)
             return ENAMETOOLONG;
         const BlockedSignals blocked;
-        error = give(path.c_str());
-        if (error == 0) {
-            std::memcpy(namedPath, path.c_str(), path.size() + 1);
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-            named = 1;
-        }
+        error = attempt(name);
     }
     return error;
+}
+
+int TemporaryName::give(const std::function<int(int folder, const char* name)>& give)
+{
+    return tryNames([&](const std::string& name) {
+        const int error = give(folder_, name.c_str());
+        if (error == 0)
+            remember(name);
+        return error;
+    });
+}
+
+int TemporaryName::linkOver(const std::function<int(int folder, const char* name)>& link, const std::string& target)
+{
+    return tryNames([&](const std::string& name) {
+        if (const int error = link(folder_, name.c_str()))
+            return error;
+        if (renameat(folder_, name.c_str(), folder_, target.c_str()) == 0)
+            return 0;
+        const int error = errno;
+        remember(name);
+        return error;
+    });
+}
+
+void TemporaryName::remember(const std::string& name)
+{
+    std::memcpy(namedName, name.c_str(), name.size() + 1);
+    namedFolder = folder_;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    named = 1;
 }
 
 int TemporaryName::renameOver(const std::string& target)
@@ -155,7 +217,55 @@ int TemporaryName::renameOver(const std::string& target)
     const BlockedSignals blocked;
     if (!named)
         return ENOENT;
-    if (rename(namedPath, target.c_str()) != 0)
+    if (renameat(folder_, namedName, folder_, target.c_str()) != 0)
+        return errno;
+    forgetName();
+    return 0;
+}
+
+namespace {
+
+// The file system has no rename that refuses to replace: FAT through FUSE, or an old kernel.
+bool noExclusiveRename(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// The file system keeps no hard links: FAT says EPERM, FUSE without them ENOSYS.
+bool noHardLinks(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+} // namespace
+
+int TemporaryName::renameBeside(const std::string& target)
+{
+    const BlockedSignals blocked;
+    if (!named)
+        return ENOENT;
+    if (renameat2(folder_, namedName, folder_, target.c_str(), RENAME_NOREPLACE) == 0) {
+        forgetName();
+        return 0;
+    }
+    if (!noExclusiveRename(errno))
+        return errno;
+    // A hard link never replaces either; the temporary name goes once the target has its own.
+    if (linkat(folder_, namedName, folder_, target.c_str(), 0) == 0) {
+        if (unlinkat(folder_, namedName, 0) == 0)
+            forgetName();
+        return 0;
+    }
+    if (!noHardLinks(errno))
+        return errno;
+    // Neither: look just before the rename. Only the moment between the two is left open to
+    // another program, where FAT offers nothing better.
+    struct stat info {};
+    if (fstatat(folder_, target.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    if (renameat(folder_, namedName, folder_, target.c_str()) != 0)
         return errno;
     forgetName();
     return 0;

@@ -118,16 +118,16 @@ Existence Win32FileSystem::fileExists(std::string_view path) const
     const FindHandle find = findFirst(wideName(path), data);
     if (!find) {
         const int error = static_cast<int>(GetLastError());
-        // Nothing of that name (or no such folder on the way): absent. Anything else: the disk
-        // failed, and the system could not tell.
-        if (!isReadFailure(error))
+        // Nothing of that name (or no such folder on the way): absent. Anything else leaves it
+        // unknown.
+        if (classifyListingError(error) == ListingError::Gone)
             return {};
         return Existence{false, IoError::fromCode(error)};
     }
     return Existence{(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0, std::nullopt};
 }
 
-ReadResult Win32FileSystem::readFile(std::string_view path, std::size_t limit) const
+ReadResult Win32FileSystem::readFile(std::string_view path, std::size_t limit, FollowLink follow) const
 {
     const auto failed = [] {
         return ReadResult{ReadStatus::Failed, {}, 0, IoError::fromCode(static_cast<int>(GetLastError()))};
@@ -136,9 +136,13 @@ ReadResult Win32FileSystem::readFile(std::string_view path, std::size_t limit) c
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
+    const bool link = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    if (link && follow == FollowLink::No)
+        return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
     // Read and write sharing, so that the file can be read while another program has it open.
-    const FileHandle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const FileHandle file(
+        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | (follow == FollowLink::No ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
     if (!file)
         return failed();
     // A pipe or a device is no file to be read.

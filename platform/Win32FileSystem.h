@@ -29,8 +29,9 @@ public:
     bool isFolder(std::string_view path) const override;
     std::int64_t freeSpace(std::string_view path) const override;
     Existence fileExists(std::string_view path) const override;
-    WriteResult writeFile(std::string_view path, std::string_view contents) override;
-    ReadResult readFile(std::string_view path, std::size_t limit) const override;
+    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) override;
+    WriteRefusal refusalToWrite(std::string_view path) const override;
+    ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const override;
     std::string currentDirectory() const override;
     std::optional<IoError> changeDirectory(std::string_view path) override;
     std::vector<Volume> volumes() const override;

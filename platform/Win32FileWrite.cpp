@@ -106,17 +106,29 @@ WriteResult failed(DWORD error)
 
 } // namespace
 
-WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view contents)
+WriteRefusal Win32FileSystem::refusalToWrite(std::string_view target) const
 {
     const std::wstring path = wideName(target);
     // The file would be created under a name the system cannot take whole.
     if (tooLong(path))
-        return WriteResult{WriteStatus::CannotCreate, {}};
-    // A folder is never replaced, and the system refuses to replace a read-only file: both
-    // are known before anything is written.
+        return WriteRefusal::PathTooLong;
+    // A folder is never replaced, and the system refuses to replace a read-only file.
     const DWORD existing = GetFileAttributesW(path.c_str());
-    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY))
+        return WriteRefusal::IsFolder;
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY))
+        return WriteRefusal::ReadOnlyFile;
+    return WriteRefusal::None;
+}
+
+WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view contents, Replace replace)
+{
+    // Refusals known before anything is written.
+    if (refusalToWrite(target) != WriteRefusal::None)
         return WriteResult{WriteStatus::CannotCreate, {}};
+    const std::wstring path = wideName(target);
+    if (replace == Replace::No && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return WriteResult{WriteStatus::Exists, {}};
 
     TemporaryFile temporary(folderPart(path));
     if (!temporary.created())
@@ -133,10 +145,15 @@ WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view
     if (!temporary.close())
         return failed(GetLastError());
 
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on an index that another program has
+    // written since the caller looked, which is left as it is.
+    const DWORD how = MOVEFILE_WRITE_THROUGH | (replace == Replace::Yes ? MOVEFILE_REPLACE_EXISTING : 0);
     for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(temporary.path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (MoveFileExW(temporary.path().c_str(), path.c_str(), how))
             break;
         const DWORD error = GetLastError();
+        if (replace == Replace::No && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+            return WriteResult{WriteStatus::Exists, {}};
         if (!mayPassSoon(error) || attempt == ReplaceAttempts)
             return failed(error);
         wait_(attempt + 1);

@@ -41,13 +41,14 @@ TEST_F(DryRunTest, PrintsTheRecordsAsTheyWouldBeStoredAndWritesNothing)
     const std::string upper = " 0  ABC  [stessa chiave di ordinamento di: \"abc\"]\n";
     const std::string abcLines = result.out.find(lower + upper) != std::string::npos ? lower + upper : upper + lower;
 #endif
-    EXPECT_EQ(result.out, "Titolo: Raccolta\n"
-                          " 0  ?? Jazz  [caratteri sostituiti da \"?\": \xE6\x97\xA5\xE6\x9C\xAC Jazz]\n"
-                              + abcLines
-                              + " 0  Caff\xC3\xA8\n"
-                                " 2  Verdi\n"
-                                "Verrebbe creato: "
-                              + dir / "Musica/ALBUMS.INF" + "\n");
+    EXPECT_EQ(result.out,
+              "Titolo: Raccolta\n"
+              " 0  ?? Jazz  [caratteri sostituiti da \"?\": \xE6\x97\xA5\xE6\x9C\xAC Jazz]\n"
+                  + abcLines
+                  + " 0  Caff\xC3\xA8\n"
+                    " 2  Verdi\n"
+                    "Verrebbe creato: "
+                  + dir / "Musica/ALBUMS.INF" + "\n");
     EXPECT_EQ(test::listNames(music()).find("ALBUMS.INF"), std::string::npos);
 }
 
@@ -65,8 +66,9 @@ TEST_F(DryRunTest, SaysWhatReplacingWouldChangeWithoutAsking)
     const auto result = run({"--dry-run", music()});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "") << "no question";
-    EXPECT_NE(result.out.find("Verrebbe sostituito: " + dir / "Musica/ALBUMS.INF" + "\n"
-                              "ALBUMS.INF esistente: 2 album nuovi, 1 rimosso, 1 con un numero di CD diverso.\n"),
+    EXPECT_NE(result.out.find("Verrebbe sostituito: " + dir / "Musica/ALBUMS.INF"
+                              + "\n"
+                                "ALBUMS.INF esistente: 2 album nuovi, 1 rimosso, 1 con un numero di CD diverso.\n"),
               std::string::npos)
         << result.out;
     EXPECT_EQ(index(), before);
@@ -91,7 +93,8 @@ TEST_F(DryRunTest, TellsWhichDiscFoldersDoNotCountAndWhichAreMissing)
                                    in + "\"CD 1\" non contata: numero diverso da CD1-CD4\n",
                                    in + "\"Disc1\" non contata: parola diversa da CD\n",
                                    in + "\"Disk 2\" non contata: parola diversa da CD\n",
-                                   in + "\"CD2\" non contata: è un file\n", in + "manca CD2\n"};
+                                   in + "\"CD2\" non contata: è un file\n",
+                                   in + "manca CD2\n"};
 #ifndef _WIN32
     lines.push_back(in + "\"CD4\" non contata: di sola lettura\n");
 #endif
@@ -115,13 +118,58 @@ TEST_F(DryRunTest, EachDirectoryUnderItsOwnHeading)
     dir.mkdir("Uno/Album");
     const auto result = run({"--dry-run", dir / "Uno", dir / "Manca"});
     EXPECT_EQ(result.exitCode, 1) << "one directory could not be written";
-    EXPECT_EQ(result.out, "Directory: " + dir / "Uno" + "\n"
-                              "Titolo: (nessuno)\n"
-                              " 0  Album\n"
-                              "Verrebbe creato: " + dir / "Uno/ALBUMS.INF" + "\n"
-                              "Directory: " + dir / "Manca" + "\n");
+    EXPECT_EQ(result.out,
+              "Directory: " + dir / "Uno"
+                  + "\n"
+                    "Titolo: (nessuno)\n"
+                    " 0  Album\n"
+                    "Verrebbe creato: "
+                  + dir / "Uno/ALBUMS.INF"
+                  + "\n"
+                    "Directory: "
+                  + dir / "Manca" + "\n");
     EXPECT_EQ(result.err, "Directory: " + dir / "Manca" + "\nDirectory inserita incorretta\n");
 }
+
+// An ALBUMS.INF that the real run would refuse to replace: the dry run says so, by its rule,
+// and fails as the real run would with "Impossibile creare il file ALBUMS.INF.".
+struct RefusedIndexCase : test::LabelledCase {
+    void (*make)(const test::TempDir&);
+    const char* records; // after the title
+    const char* rule;
+};
+
+class RefusedIndexTest : public DryRunTest, public ::testing::WithParamInterface<RefusedIndexCase> {};
+
+TEST_P(RefusedIndexTest, IsForetoldByTheDryRun)
+{
+    dir.mkdir("Musica/Album");
+    GetParam().make(dir);
+    const auto result = run({"--dry-run", music()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+              "Titolo: (nessuno)\n" + std::string(GetParam().records)
+                  + "Non verrebbe scritto: " + dir / "Musica/ALBUMS.INF" + " (" + GetParam().rule + ")\n");
+
+    const auto real = run({"--yes", music()});
+    EXPECT_EQ(real.exitCode, 1);
+    EXPECT_NE(real.err.find("Impossibile creare il file ALBUMS.INF.\n"), std::string::npos) << real.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RefusedIndexTest,
+    ::testing::Values(RefusedIndexCase{{"ReadOnlyIndex"},
+                                       [](const test::TempDir& d) {
+                                           d.write("Musica/ALBUMS.INF", "vecchio", test::ReadOnlyFile);
+                                       },
+                                       " 0  Album\n",
+                                       "ALBUMS.INF di sola lettura"},
+                      // A folder of that name is an album folder like any other.
+                      RefusedIndexCase{{"FolderNamedLikeTheIndex"},
+                                       [](const test::TempDir& d) { d.mkdir("Musica/ALBUMS.INF"); },
+                                       " 0  Album\n 0  ALBUMS.INF\n",
+                                       "ALBUMS.INF è una cartella"}),
+    test::ByLabel());
 
 // --- Folders that get no record, and why --------------------------------------------------------
 
@@ -160,30 +208,38 @@ bool folderWith(const test::TempDir& dir, const char* name, DWORD bit)
 
 INSTANTIATE_TEST_SUITE_P(
     Attributes, LeftOutFolderTest,
-    ::testing::Values(
-        LeftOutCase{"Hidden", [](auto& d) { return folderWith(d, "Nascosta", FILE_ATTRIBUTE_HIDDEN); },
-                    "\"Nascosta\" (nascosta)"},
-        LeftOutCase{"System", [](auto& d) { return folderWith(d, "Sistema", FILE_ATTRIBUTE_SYSTEM); },
-                    "\"Sistema\" (di sistema)"},
-        LeftOutCase{"ReadOnly", [](auto& d) { return folderWith(d, "Protetta", FILE_ATTRIBUTE_READONLY); },
-                    "\"Protetta\" (di sola lettura)"}),
+    ::testing::Values(LeftOutCase{"Hidden", [](auto& d) { return folderWith(d, "Nascosta", FILE_ATTRIBUTE_HIDDEN); },
+                                  "\"Nascosta\" (nascosta)"},
+                      LeftOutCase{"System", [](auto& d) { return folderWith(d, "Sistema", FILE_ATTRIBUTE_SYSTEM); },
+                                  "\"Sistema\" (di sistema)"},
+                      LeftOutCase{"ReadOnly",
+                                  [](auto& d) { return folderWith(d, "Protetta", FILE_ATTRIBUTE_READONLY); },
+                                  "\"Protetta\" (di sola lettura)"}),
     test::ByLabel());
 #else
 INSTANTIATE_TEST_SUITE_P(
     Posix, LeftOutFolderTest,
-    ::testing::Values(
-        LeftOutCase{"LeadingDot", [](auto& d) { d.mkdir("Musica/.nascosta"); return true; },
-                    "\".nascosta\" (nascosta)"},
-        LeftOutCase{"NoWriteBit", [](auto& d) { d.mkdir("Musica/Protetta", 0555); return true; },
-                    "\"Protetta\" (di sola lettura)"},
-        LeftOutCase{"SymbolicLink", [](auto& d) { return symlink("Vera", (d / "Musica/Collegamento").c_str()) == 0; },
-                    "\"Collegamento\" (collegamento simbolico)"},
-        LeftOutCase{"SystemByDosAttribute",
-                    [](auto& d) {
-                        const std::string system = d.mkdir("Musica/Sistema");
-                        return setxattr(system.c_str(), "user.DOSATTRIB", "0x4", 3, 0) == 0;
-                    },
-                    "\"Sistema\" (di sistema)"}),
+    ::testing::Values(LeftOutCase{"LeadingDot",
+                                  [](auto& d) {
+                                      d.mkdir("Musica/.nascosta");
+                                      return true;
+                                  },
+                                  "\".nascosta\" (nascosta)"},
+                      LeftOutCase{"NoWriteBit",
+                                  [](auto& d) {
+                                      d.mkdir("Musica/Protetta", 0555);
+                                      return true;
+                                  },
+                                  "\"Protetta\" (di sola lettura)"},
+                      LeftOutCase{"SymbolicLink",
+                                  [](auto& d) { return symlink("Vera", (d / "Musica/Collegamento").c_str()) == 0; },
+                                  "\"Collegamento\" (collegamento simbolico)"},
+                      LeftOutCase{"SystemByDosAttribute",
+                                  [](auto& d) {
+                                      const std::string system = d.mkdir("Musica/Sistema");
+                                      return setxattr(system.c_str(), "user.DOSATTRIB", "0x4", 3, 0) == 0;
+                                  },
+                                  "\"Sistema\" (di sistema)"}),
     test::ByLabel());
 #endif
 

@@ -19,7 +19,8 @@ const std::string Created = "Creazione del file ALBUMS.INF effettuata con succes
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
 const std::string Kept =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
-const std::string Malformed = "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
+const std::string Malformed =
+    "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
 
 class IndexCliProcessTest : public ::testing::Test {
 protected:
@@ -77,15 +78,18 @@ TEST_P(ProgramStreamsTest, AreThoseOfTheRunInThisProcess)
               readFile(twin / (std::string(c.folder) + "/ALBUMS.INF")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, ProgramStreamsTest,
-    ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
-                      // Standard input is no terminal here, so the existing index is kept.
-                      ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", Replace + Kept},
-                      ProgramCase{"UsageError", {"-x"}, "Musica", 2, "",
-                                  "brimsel-index: opzione sconosciuta: -x\n"
-                                  "Usare 'brimsel-index --help' per maggiori informazioni.\n"}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Runs, ProgramStreamsTest,
+                         ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
+                                           // Standard input is no terminal here, so the existing index is kept.
+                                           ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", Replace + Kept},
+                                           ProgramCase{"UsageError",
+                                                       {"-x"},
+                                                       "Musica",
+                                                       2,
+                                                       "",
+                                                       "brimsel-index: opzione sconosciuta: -x\n"
+                                                       "Usare 'brimsel-index --help' per maggiori informazioni.\n"}),
+                         test::ByLabel());
 
 // --- What only a process shows -------------------------------------------------------------------
 
@@ -136,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Runs, FullDeviceTest,
                          ::testing::Values(FullDeviceCase{"Help", {"--help"}}, FullDeviceCase{"Build", {}}),
                          test::ByLabel());
 
+// `brimsel-index … | head` where the reader has gone: the same failure, not death by SIGPIPE.
+TEST_F(IndexCliProcessTest, AClosedPipeOnStandardOutputIsAFailure)
+{
+    dir.mkdir("Musica/Album");
+    test::ProcessOptions options;
+    options.outputToClosedPipe = true;
+    for (const char* option : {"--dry-run", "--yes"}) {
+        const auto result = run({option, dir / "Musica"}, options);
+        EXPECT_EQ(result.exitCode, 1) << option;
+        EXPECT_EQ(result.err, "brimsel-index: impossibile scrivere sullo standard output\n") << option;
+    }
+    EXPECT_EQ(index().size(), 2 * 260u) << "the index is written all the same";
+}
+
 struct TerminalCase : test::LabelledCase {
     const char* typed;
     int exitCode;
@@ -158,11 +176,11 @@ TEST_P(TerminalQuestionTest, IsAskedOnTheTerminal)
     EXPECT_EQ(index() != "vecchio", GetParam().replaced);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, TerminalQuestionTest,
-    ::testing::Values(TerminalCase{"Enter", "\n", 0, true}, TerminalCase{"Yes", "yes\n", 0, true},
-                      TerminalCase{"No", "N\n", 3, false}, TerminalCase{"EndOfInput", "\x04", 3, false}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Answers, TerminalQuestionTest,
+                         ::testing::Values(TerminalCase{"Enter", "\n", 0, true}, TerminalCase{"Yes", "yes\n", 0, true},
+                                           TerminalCase{"No", "N\n", 3, false},
+                                           TerminalCase{"EndOfInput", "\x04", 3, false}),
+                         test::ByLabel());
 
 } // namespace
 } // namespace brimsel

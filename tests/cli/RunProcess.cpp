@@ -3,6 +3,7 @@
 #include "TempDir.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -51,26 +52,45 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     const std::string err = streams / "err";
 
     std::vector<char*> argv = argumentVector(program, args);
+    int closedPipe[2] = {-1, -1};
+    if (options.outputToClosedPipe && pipe(closedPipe) == 0)
+        close(closedPipe[0]);
     const pid_t child = fork();
     if (child == 0) {
         dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+        if (options.outputToClosedPipe)
+            dup2(closedPipe[1], STDOUT_FILENO);
+        else
+            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
             _exit(126);
         if (options.fileSizeLimit != RLIM_INFINITY)
             limitFileSize(options.fileSizeLimit);
+        if (options.user != static_cast<uid_t>(-1)
+            && (setgroups(0, nullptr) != 0 || setgid(options.user) != 0 || setuid(options.user) != 0))
+            _exit(125);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    if (closedPipe[1] >= 0)
+        close(closedPipe[1]);
     int status = 0;
     waitpid(child, &status, 0);
-    return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                         options.outputFile.empty() ? readFile(out) : std::string(), readFile(err)};
+    const bool captured = options.outputFile.empty() && !options.outputToClosedPipe;
+    return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, captured ? readFile(out) : std::string(),
+                         readFile(err)};
 }
 
-ProcessResult runOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& prompt, const std::string& typed)
+std::string secondUserUnavailable()
+{
+    if (geteuid() != 0)
+        return "only root can run the program as a second user";
+    return {};
+}
+
+ProcessResult runOnTerminal(const std::string& program, const std::vector<std::string>& args, const std::string& prompt,
+                            const std::string& typed)
 {
     std::vector<char*> argv = argumentVector(program, args);
     int master = -1;

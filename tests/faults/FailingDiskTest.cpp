@@ -120,8 +120,9 @@ TEST_P(BrokenListingTest, EndsTheBuildWithTheErrorAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenListingTest,
                          ::testing::Values(BrokenListing{{"DestinationMidway"}, {{}, {"Musica"}, {}}, "Musica"},
                                            BrokenListing{{"AlbumMidway"}, {{}, {"Delta"}, {}}, "Musica/Delta"},
-                                           BrokenListing{{"AttributesOfAnAlbum"}, {{}, {}, {"Gamma"}}, "Musica"},
-                                           BrokenListing{{"AttributesOfADisc"}, {{}, {}, {"CD2"}}, "Musica/Delta"}),
+                                           // The entry whose attributes could not be read is named.
+                                           BrokenListing{{"AttributesOfAnAlbum"}, {{}, {}, {"Gamma"}}, "Musica/Gamma"},
+                                           BrokenListing{{"AttributesOfADisc"}, {{}, {}, {"CD2"}}, "Musica/Delta/CD2"}),
                          ByLabel());
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "Tracing.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -140,8 +141,9 @@ TEST_P(SignalDuringReplaceTest, EndsByTheSignalAndLeavesNoTemporaryFile)
     const int when = occurrence(step.call);
     ASSERT_GT(when, 0) << "the program makes no such call: " << step.call.call;
 
-    const Ending ending = runInjected(
-        command(), std::string(step.call.call) + ":signal=" + signal.label + ":when=" + std::to_string(when));
+    const Ending ending = runInjected(command(),
+                                      std::string(step.call.call) + ":signal=" + std::to_string(signal.number)
+                                          + ":when=" + std::to_string(when));
     EXPECT_TRUE(ending.signalled) << "exit status " << ending.number;
     EXPECT_EQ(ending.number, signal.number);
     EXPECT_EQ(listNames(folder), names) << "nothing new beside the index";
@@ -158,22 +160,45 @@ const Step Steps[] = {
     {{"Ext4_Mode"}, Medium::Ext4, {"fchmod", nullptr}, Left::OldIndex},
     {{"Ext4_Write"}, Medium::Ext4, {"write", nullptr}, Left::OldIndex},
     {{"Ext4_Flush"}, Medium::Ext4, {"fsync", nullptr}, Left::OldIndex},
-    {{"Ext4_Name"}, Medium::Ext4, {"linkat", "ALBUMS.INF"}, Left::OldIndex},
-    {{"Ext4_Rename"}, Medium::Ext4, {"rename", "ALBUMS.INF"}, Left::NewIndex},
+    // The signal waits until the rename that follows the link has put the new index in place.
+    {{"Ext4_Name"}, Medium::Ext4, {"linkat", "ALBUMS.INF"}, Left::NewIndex},
+    {{"Ext4_Rename"}, Medium::Ext4, {"renameat", "ALBUMS.INF"}, Left::NewIndex},
     {{"Fuse_NamedFile"}, Medium::Fuse, {"openat", ".ALBUMS.INF."}, Left::OldIndex},
     {{"Fuse_Mode"}, Medium::Fuse, {"fchmod", nullptr}, Left::OldIndex},
     {{"Fuse_Write"}, Medium::Fuse, {"write", nullptr}, Left::OldIndex},
     {{"Fuse_Flush"}, Medium::Fuse, {"fsync", nullptr}, Left::OldIndex},
-    {{"Fuse_Rename"}, Medium::Fuse, {"rename", "ALBUMS.INF"}, Left::NewIndex},
+    {{"Fuse_Rename"}, Medium::Fuse, {"renameat", "ALBUMS.INF"}, Left::NewIndex},
 };
 
-const Signal Signals[] = {{{"SIGINT"}, SIGINT}, {{"SIGTERM"}, SIGTERM}, {{"SIGHUP"}, SIGHUP}, {{"SIGPIPE"}, SIGPIPE}};
+// The signals that end a process from outside most often: a user's Ctrl+C, a shutdown, a closed
+// terminal. Each is tried at every step.
+const Signal Signals[] = {{{"SIGINT"}, SIGINT}, {{"SIGTERM"}, SIGTERM}, {{"SIGHUP"}, SIGHUP}};
+
+// Every other signal whose default action ends the process and that a program may catch:
+// Ctrl+\, a timer or a file size or processor time limit running out, another program's
+// signal. Each is tried at the steps where the new index has a temporary name. SIGPIPE is not
+// among them: the program ignores it, as a closed pipe is an output failure that it reports.
+const Signal OtherSignals[] = {
+    {{"SIGQUIT"}, SIGQUIT}, {{"SIGUSR1"}, SIGUSR1},     {{"SIGUSR2"}, SIGUSR2},     {{"SIGALRM"}, SIGALRM},
+    {{"SIGXFSZ"}, SIGXFSZ}, {{"SIGVTALRM"}, SIGVTALRM}, {{"SIGPROF"}, SIGPROF},     {{"SIGXCPU"}, SIGXCPU},
+    {{"SIGPWR"}, SIGPWR},   {{"SIGIO"}, SIGIO},         {{"SIGSTKFLT"}, SIGSTKFLT}, {{"SIGSYS"}, SIGSYS},
+    {{"SIGTRAP"}, SIGTRAP}, {{"SIGABRT"}, SIGABRT},     {{"SIGRTMIN"}, SIGRTMIN},   {{"SIGRTMAX"}, SIGRTMAX}};
+
+const Step NamedSteps[] = {
+    {{"Fuse_Write"}, Medium::Fuse, {"write", nullptr}, Left::OldIndex},
+    {{"Fuse_Flush"}, Medium::Fuse, {"fsync", nullptr}, Left::OldIndex},
+};
+
+std::string stepAndSignal(const ::testing::TestParamInfo<std::tuple<Step, Signal>>& info)
+{
+    return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).label;
+}
 
 INSTANTIATE_TEST_SUITE_P(Steps, SignalDuringReplaceTest,
-                         ::testing::Combine(::testing::ValuesIn(Steps), ::testing::ValuesIn(Signals)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).label;
-                         });
+                         ::testing::Combine(::testing::ValuesIn(Steps), ::testing::ValuesIn(Signals)), stepAndSignal);
+INSTANTIATE_TEST_SUITE_P(OtherSignals, SignalDuringReplaceTest,
+                         ::testing::Combine(::testing::ValuesIn(NamedSteps), ::testing::ValuesIn(OtherSignals)),
+                         stepAndSignal);
 
 // Killed before the new index has a name, the process leaves nothing at all behind.
 TEST_F(ReplaceUnderStraceTest, KilledWhileFlushingLeavesNothing)
@@ -187,6 +212,22 @@ TEST_F(ReplaceUnderStraceTest, KilledWhileFlushingLeavesNothing)
     EXPECT_EQ(ending.number, SIGKILL);
     EXPECT_EQ(listNames(folder), names);
     EXPECT_TRUE(readFile(folder + "/ALBUMS.INF") == oldIndex);
+}
+
+// A signal that nothing catches (SIGKILL) can leave a temporary name behind only while it
+// exists: on a file system with unnamed files, from the link that gives the new index that name
+// to the rename that puts it in place, with no other call between them.
+TEST_F(ReplaceUnderStraceTest, TheTemporaryNameLivesFromLinkToRenameAlone)
+{
+    ASSERT_TRUE(prepare(Medium::Ext4)) << skipReason;
+    const std::vector<std::string> calls = traceCalls(command(), "all");
+    const auto link = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.rfind("linkat(", 0) == 0 && call.find(".ALBUMS.INF.") != std::string::npos;
+    });
+    ASSERT_NE(link, calls.end()) << "the replacing index is linked to a temporary name";
+    ASSERT_NE(link + 1, calls.end());
+    EXPECT_EQ(link[1].rfind("renameat(", 0), 0u) << link[1];
+    EXPECT_NE(link[1].find("\"ALBUMS.INF\""), std::string::npos) << link[1];
 }
 
 // A program started with a signal ignored (nohup and SIGHUP) is not ended by it during the

@@ -60,7 +60,8 @@ enum class Refusal { ReadOnlyMount, ImmutableFolder, NoFreeInode };
 
 struct RefusalCase : LabelledCase {
     Refusal refusal;
-    const char* reason; // the system's reason, as the run-time library's text
+    const char* reason;   // the system's reason, as the run-time library's text
+    const char* foretold; // the rule by which a dry run foretells the refusal
 };
 
 class RefusingFolderTest : public CliTest, public ::testing::WithParamInterface<RefusalCase> {
@@ -121,7 +122,7 @@ TEST_P(RefusingFolderTest, TheFileLayerRefusesWithTheSystemsReason)
     const std::string before = index();
     const std::string names = listNames(music());
 
-    const platform::WriteResult refused = fs.writeFile(indexPath(), "nuovo");
+    const platform::WriteResult refused = fs.writeFile(indexPath(), "nuovo", platform::Replace::Yes);
     EXPECT_EQ(refused.status, platform::WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.text, GetParam().reason);
     EXPECT_EQ(index(), before);
@@ -145,12 +146,29 @@ TEST_P(RefusingFolderTest, TheCommandLineSaysMessage4AndTheReason)
     EXPECT_EQ(listNames(music()), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, RefusingFolderTest,
-                         ::testing::Values(RefusalCase{{"ReadOnlyMount"}, Refusal::ReadOnlyMount, "File access denied"},
-                                           RefusalCase{
-                                               {"ImmutableFolder"}, Refusal::ImmutableFolder, "File access denied"},
-                                           RefusalCase{{"NoFreeInode"}, Refusal::NoFreeInode, "Disk full"}),
-                         ByLabel());
+// A dry run may write nothing, so it tells beforehand, by the rule that the real run will meet.
+TEST_P(RefusingFolderTest, TheDryRunForetellsTheRefusal)
+{
+    if (const std::optional<std::string> why = prepare())
+        GTEST_SKIP() << *why;
+    const std::string names = listNames(music());
+
+    const CliResult dryRun = run({"--dry-run", music()});
+    EXPECT_EQ(dryRun.exitCode, 1);
+    EXPECT_NE(dryRun.out.find("Non verrebbe scritto: " + indexPath() + " (" + GetParam().foretold + ")\n"),
+              std::string::npos)
+        << dryRun.out;
+    EXPECT_EQ(dryRun.out.find("Verrebbe"), std::string::npos) << dryRun.out;
+    EXPECT_EQ(listNames(music()), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RefusingFolderTest,
+    ::testing::Values(
+        RefusalCase{{"ReadOnlyMount"}, Refusal::ReadOnlyMount, "File access denied", "file system di sola lettura"},
+        RefusalCase{{"ImmutableFolder"}, Refusal::ImmutableFolder, "File access denied", "cartella non scrivibile"},
+        RefusalCase{{"NoFreeInode"}, Refusal::NoFreeInode, "Disk full", "nessun inode libero"}),
+    ByLabel());
 
 } // namespace
 } // namespace brimsel::test

@@ -4,7 +4,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +15,7 @@ namespace {
 
 // Runs `command` with standard input empty and standard output thrown away, standard error
 // into `errors` (or thrown away too), and the signals in `ignored` ignored; waits for it.
-Ending runWaiting(const std::vector<std::string>& command, const std::string& errors = "/dev/null",
-                  const std::vector<int>& ignored = {})
+pid_t start(const std::vector<std::string>& command, const std::string& errors, const std::vector<int>& ignored)
 {
     std::vector<char*> argv;
     for (const std::string& arg : command)
@@ -31,12 +32,51 @@ Ending runWaiting(const std::vector<std::string>& command, const std::string& er
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+Ending waitFor(pid_t child)
+{
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         return Ending{};
     if (WIFSIGNALED(status))
         return Ending{true, WTERMSIG(status)};
     return Ending{false, WEXITSTATUS(status)};
+}
+
+Ending runWaiting(const std::vector<std::string>& command, const std::string& errors = "/dev/null",
+                  const std::vector<int>& ignored = {})
+{
+    return waitFor(start(command, errors, ignored));
+}
+
+// The processes that `parent` started.
+std::vector<std::string> childrenOf(int parent)
+{
+    std::vector<std::string> children;
+    const std::string tasks = "/proc/" + std::to_string(parent) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::istringstream list(readFile(task.path() / "children"));
+        for (std::string child; list >> child;)
+            children.push_back(child);
+    }
+    return children;
+}
+
+// True when process `pid` holds open a regular file inside `folder`, named or unnamed.
+bool holdsFileIn(const std::string& pid, const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + pid + "/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+        struct stat info {};
+        if (!error && target.compare(0, folder.size() + 1, folder + "/") == 0 && stat(fd.path().c_str(), &info) == 0
+            && S_ISREG(info.st_mode))
+            return true;
+    }
+    return false;
 }
 
 std::vector<std::string> straceCommand(std::vector<std::string> options, const std::vector<std::string>& command)
@@ -89,9 +129,47 @@ std::vector<std::string> traceCalls(const std::vector<std::string>& command, con
 }
 
 Ending runInjected(const std::vector<std::string>& command, const std::string& injection,
-                   const std::vector<int>& ignored)
+                   const std::vector<int>& ignored, std::string* errors)
 {
-    return runWaiting(straceCommand({"-o", "/dev/null", "-e", "inject=" + injection}, command), "/dev/null", ignored);
+    const TempDir scratch;
+    const std::string log = errors ? scratch / "errors" : "/dev/null";
+    const Ending ending =
+        runWaiting(straceCommand({"-o", "/dev/null", "-e", "inject=" + injection}, command), log, ignored);
+    if (errors)
+        *errors = readFile(log);
+    return ending;
+}
+
+InjectedRun::InjectedRun(const std::vector<std::string>& command, const std::string& injection,
+                         const std::string& errors)
+    : strace_(start(straceCommand({"-o", "/dev/null", "-e", "inject=" + injection}, command), errors, {}))
+{
+}
+
+InjectedRun::~InjectedRun()
+{
+    if (strace_ > 0) {
+        kill(strace_, SIGKILL);
+        waitFor(strace_);
+    }
+}
+
+bool InjectedRun::waitForFileOpenIn(const std::string& folder) const
+{
+    for (int tries = 0; tries < 10000; ++tries) {
+        for (const std::string& traced : childrenOf(strace_))
+            if (holdsFileIn(traced, folder))
+                return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+Ending InjectedRun::wait()
+{
+    const Ending ending = waitFor(strace_);
+    strace_ = -1;
+    return ending;
 }
 
 } // namespace brimsel::test

@@ -26,8 +26,28 @@ std::vector<std::string> traceCalls(const std::vector<std::string>& command, con
 
 /// Runs `command` under strace with "-e inject=`injection`", standard input empty and both
 /// output streams thrown away, and the signals in `ignored` ignored, as nohup does. strace ends
-/// the way the program did, by the same signal.
+/// the way the program did, by the same signal. With `errors`, standard error comes back there.
 Ending runInjected(const std::vector<std::string>& command, const std::string& injection,
-                   const std::vector<int>& ignored = {});
+                   const std::vector<int>& ignored = {}, std::string* errors = nullptr);
+
+/// `command` running under strace with "-e inject=`injection`", its standard error going to the
+/// file `errors`, while the test does something meanwhile. Killed if it still runs when the
+/// object goes.
+class InjectedRun {
+public:
+    InjectedRun(const std::vector<std::string>& command, const std::string& injection, const std::string& errors);
+    ~InjectedRun();
+    InjectedRun(const InjectedRun&) = delete;
+    InjectedRun& operator=(const InjectedRun&) = delete;
+
+    /// Waits until the traced program holds a file open inside `folder` (not the folder itself),
+    /// or for at most ten seconds; true when it does.
+    bool waitForFileOpenIn(const std::string& folder) const;
+    /// Waits for the end.
+    Ending wait();
+
+private:
+    int strace_ = -1;
+};
 
 } // namespace brimsel::test

@@ -63,13 +63,15 @@ public:
     bool isFolder(std::string_view path) const override { return fake_.isFolder(path); }
     std::int64_t freeSpace(std::string_view path) const override { return fake_.freeSpace(path); }
     platform::Existence fileExists(std::string_view path) const override { return fake_.fileExists(path); }
-    platform::WriteResult writeFile(std::string_view path, std::string_view contents) override
+    platform::WriteResult writeFile(std::string_view path, std::string_view contents,
+                                    platform::Replace replace) override
     {
-        return fake_.writeFile(path, contents);
+        return fake_.writeFile(path, contents, replace);
     }
-    platform::ReadResult readFile(std::string_view path, std::size_t limit) const override
+    platform::WriteRefusal refusalToWrite(std::string_view path) const override { return fake_.refusalToWrite(path); }
+    platform::ReadResult readFile(std::string_view path, std::size_t limit, platform::FollowLink follow) const override
     {
-        return fake_.readFile(path, limit);
+        return fake_.readFile(path, limit, follow);
     }
     std::vector<platform::Volume> volumes() const override { return fake_.volumes(); }
 

@@ -53,7 +53,8 @@ TEST_F(ScanTest, EmptyFolderOrFilesOnlyGiveNoAlbums)
 
 TEST_F(ScanTest, SortsByNameWithAsciiLettersUpperCased)
 {
-    for (const char* name : {"Zeta", "alpha", "Beta", "10cc", "_under", "\xC3\x88lite", "\xC3\xA8re", "Alp", "beta2", "CD1"})
+    for (const char* name :
+         {"Zeta", "alpha", "Beta", "10cc", "_under", "\xC3\x88lite", "\xC3\xA8re", "Alp", "beta2", "CD1"})
         dir.mkdir(name);
     // Digits before letters, case ignored, a prefix first, "_" after "Z", bytes from 128 last
     // by value (È is C8, è is E8 in the code page) with their case unchanged.
@@ -86,28 +87,53 @@ TEST_P(DiscFolderTest, CountsPlainFoldersNamedCD1ToCD4)
     EXPECT_EQ(scanTemp(), "Album:" + std::to_string(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DiscFolderTest,
-    ::testing::Values(
-        DiscCase{"AnyLetterCase", [](auto& d) { d.mkdir("Album/cd1"); d.mkdir("Album/Cd2"); d.mkdir("Album/CD3"); }, 3},
-        DiscCase{"AllFour", [](auto& d) { for (auto n : {"CD1", "CD2", "CD3", "CD4"}) d.mkdir(std::string("Album/") + n); }, 4},
-        DiscCase{"OtherNumbersAndWords", [](auto& d) { for (auto n : {"CD5", "CD01", "CD 1", "Disc1", "CD0", "CD"}) d.mkdir(std::string("Album/") + n); }, 0},
-        DiscCase{"AFileNamedCD1", [](auto& d) { d.write("Album/CD1"); }, 0}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Names, DiscFolderTest,
+                         ::testing::Values(DiscCase{"AnyLetterCase",
+                                                    [](auto& d) {
+                                                        d.mkdir("Album/cd1");
+                                                        d.mkdir("Album/Cd2");
+                                                        d.mkdir("Album/CD3");
+                                                    },
+                                                    3},
+                                           DiscCase{"AllFour",
+                                                    [](auto& d) {
+                                                        for (auto n : {"CD1", "CD2", "CD3", "CD4"})
+                                                            d.mkdir(std::string("Album/") + n);
+                                                    },
+                                                    4},
+                                           DiscCase{"OtherNumbersAndWords",
+                                                    [](auto& d) {
+                                                        for (auto n : {"CD5", "CD01", "CD 1", "Disc1", "CD0", "CD"})
+                                                            d.mkdir(std::string("Album/") + n);
+                                                    },
+                                                    0},
+                                           DiscCase{"AFileNamedCD1", [](auto& d) { d.write("Album/CD1"); }, 0}),
+                         test::ByLabel());
 
 #ifndef _WIN32
 // What only POSIX folders carry; the Windows attributes are the Windows file layer's tests.
-INSTANTIATE_TEST_SUITE_P(
-    Posix, DiscFolderTest,
-    ::testing::Values(
-        DiscCase{"ReadOnlyCD1", [](auto& d) { d.mkdir("Album/CD1", 0555); d.mkdir("Album/CD2"); }, 1},
-        DiscCase{"LinkedCD1", [](auto& d) { d.mkdir("Album/vero"); symlink("vero", (d / "Album/CD1").c_str()); }, 0},
-        DiscCase{"HiddenByDosAttribute", [](auto& d) {
-            const std::string cd1 = d.mkdir("Album/CD1");
-            d.mkdir("Album/CD2");
-            if (setxattr(cd1.c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0) rmdir(cd1.c_str()); // no xattrs here: same count
-        }, 1}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Posix, DiscFolderTest,
+                         ::testing::Values(DiscCase{"ReadOnlyCD1",
+                                                    [](auto& d) {
+                                                        d.mkdir("Album/CD1", 0555);
+                                                        d.mkdir("Album/CD2");
+                                                    },
+                                                    1},
+                                           DiscCase{"LinkedCD1",
+                                                    [](auto& d) {
+                                                        d.mkdir("Album/vero");
+                                                        symlink("vero", (d / "Album/CD1").c_str());
+                                                    },
+                                                    0},
+                                           DiscCase{"HiddenByDosAttribute",
+                                                    [](auto& d) {
+                                                        const std::string cd1 = d.mkdir("Album/CD1");
+                                                        d.mkdir("Album/CD2");
+                                                        if (setxattr(cd1.c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0)
+                                                            rmdir(cd1.c_str()); // no xattrs here: same count
+                                                    },
+                                                    1}),
+                         test::ByLabel());
 
 TEST_F(ScanTest, OnlyPlainFoldersAreAlbums)
 {
@@ -120,27 +146,29 @@ TEST_F(ScanTest, OnlyPlainFoldersAreAlbums)
     EXPECT_EQ(scanTemp(), "Album:0|elsewhere:0");
 }
 
-TEST_F(ScanTest, DosAttributeDecidesHiddenInsteadOfTheLeadingDot)
+// Hidden by the attribute that Wine and Samba keep, or by a leading dot whatever it says.
+TEST_F(ScanTest, DosAttributeAndLeadingDotHide)
 {
     const std::string hidden = dir.mkdir("Nascosto");
-    const std::string dotted = dir.mkdir(".visibile");
+    const std::string dotted = dir.mkdir(".Trash-1000");
+    dir.mkdir("Visibile");
     if (setxattr(hidden.c_str(), "user.DOSATTRIB", "0x2", 3, 0) != 0)
         GTEST_SKIP() << "this file system keeps no user extended attributes";
-    ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x20", 4, 0), 0);
-    EXPECT_EQ(scanTemp(), ".visibile:0");
+    ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x10", 4, 0), 0);
+    EXPECT_EQ(scanTemp(), "Visibile:0");
 }
 #endif
 
 TEST_F(ScanTest, NamesAreStoredInTheCodePageAndCutAfterConversion)
 {
-    dir.mkdir("Caf\xC3\xA9");               // é is one byte in the code page
-    dir.mkdir("\xE6\x97\xA5\xE6\x9C\xAC");  // two characters it lacks
+    dir.mkdir("Caf\xC3\xA9");              // é is one byte in the code page
+    dir.mkdir("\xE6\x97\xA5\xE6\x9C\xAC"); // two characters it lacks
 #ifdef _WIN32
     EXPECT_EQ(scanTemp(), "??:0|Caf\xE9:0");
 #else
     // Names only POSIX keeps: bytes that are not UTF-8, and a name of 255 bytes whose path is
     // longer than Windows allows.
-    dir.mkdir("bad\xFF");                   // not UTF-8: kept byte for byte
+    dir.mkdir("bad\xFF"); // not UTF-8: kept byte for byte
     dir.mkdir(std::string(255, 'n'));
     EXPECT_EQ(scanTemp(), "??:0|bad\xFF:0|Caf\xE9:0|" + std::string(255, 'n') + ":0");
 #endif
@@ -178,31 +206,31 @@ TEST_F(ScanTest, AttributeBitsThatRealFoldersCannotShow)
     EXPECT_EQ(scan(fake, "/m"), "Album:1");
 }
 
-TEST_F(ScanTest, FoldersThatCannotBeListed)
+TEST_F(ScanTest, FoldersThatHaveGone)
 {
     fake.addFolder("/m");
-    fake.addFolder("/m/Chiuso");
-    fake.addFolder("/m/Chiuso/CD1");
-    fake.makeUnlistable("/m/Chiuso", platform::FakeFileSystem::AccessDenied);
-    EXPECT_EQ(scan(fake, "/m"), "Chiuso:0") << "an album that cannot be listed still counts, with 0 discs";
+    fake.addFolder("/m/Sparito");
+    fake.makeUnlistable("/m/Sparito", platform::FakeFileSystem::PathNotFound);
+    EXPECT_EQ(scan(fake, "/m"), "Sparito:0") << "an album that has gone since it was listed counts 0 discs";
 
-    fake.makeUnlistable("/m", platform::FakeFileSystem::AccessDenied);
+    fake.makeUnlistable("/m", platform::FakeFileSystem::PathNotFound);
     EXPECT_EQ(scan(fake, "/m"), "");
     EXPECT_EQ(table.albumCount(), 1);
 }
 
 struct ListingErrorCase : test::LabelledCase {
     const char* brokenFolder;
-    bool atStart; ///< the listing cannot start, rather than breaking off after its entries
-    int error;    ///< a Windows system error code, as the fake layer reports
+    bool atStart;             ///< the listing cannot start, rather than breaking off after its entries
+    int error;                ///< a Windows system error code, as the fake layer reports
     const char* failedFolder; ///< what ScanResult::failure names; null when the scan goes on
 };
 
 class ListingErrorTest : public ScanTest, public ::testing::WithParamInterface<ListingErrorCase> {};
 
-// A folder that cannot be listed (missing, no access) is part of the rules: no records, or a
-// count of 0. A disk that fails while a folder is read is not: the scan ends with the error.
-TEST_P(ListingErrorTest, OnlyAFailingDiskEndsTheScan)
+// A folder that has gone is part of the rules: no records, or a count of 0. One that is there
+// but may not be listed, or whose disk fails while it is read, is not: the scan ends with the
+// error.
+TEST_P(ListingErrorTest, OnlyAFolderThatHasGoneLetsTheScanGoOn)
 {
     fake.addFolder("/m");
     fake.addFolder("/m/Alfa");
@@ -224,16 +252,16 @@ TEST_P(ListingErrorTest, OnlyAFailingDiskEndsTheScan)
     EXPECT_EQ(result.failure->error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ListingErrorTest,
-    ::testing::Values(ListingErrorCase{{"AlbumAccessDenied"}, "/m/Alfa", true, 5, nullptr},
-                      ListingErrorCase{{"AlbumPathNotFound"}, "/m/Alfa", true, 3, nullptr},
-                      ListingErrorCase{{"DestinationAccessDenied"}, "/m", true, 5, nullptr},
-                      ListingErrorCase{{"AlbumDeviceErrorAtStart"}, "/m/Alfa", true, 1117, "Alfa"},
-                      ListingErrorCase{{"AlbumDriveNotReadyMidway"}, "/m/Alfa", false, 21, "Alfa"},
-                      ListingErrorCase{{"DestinationCrcErrorMidway"}, "/m", false, 23, ""},
-                      ListingErrorCase{{"DestinationDeviceErrorAtStart"}, "/m", true, 1117, ""}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Errors, ListingErrorTest,
+                         ::testing::Values(ListingErrorCase{{"AlbumAccessDenied"}, "/m/Alfa", true, 5, "Alfa"},
+                                           ListingErrorCase{{"AlbumPathNotFound"}, "/m/Alfa", true, 3, nullptr},
+                                           ListingErrorCase{{"DestinationAccessDenied"}, "/m", true, 5, ""},
+                                           ListingErrorCase{{"DestinationNotFound"}, "/m", true, 2, nullptr},
+                                           ListingErrorCase{{"AlbumDeviceErrorAtStart"}, "/m/Alfa", true, 1117, "Alfa"},
+                                           ListingErrorCase{{"AlbumDriveNotReadyMidway"}, "/m/Alfa", false, 21, "Alfa"},
+                                           ListingErrorCase{{"DestinationCrcErrorMidway"}, "/m", false, 23, ""},
+                                           ListingErrorCase{{"DestinationDeviceErrorAtStart"}, "/m", true, 1117, ""}),
+                         test::ByLabel());
 
 TEST_F(ScanTest, StopsAtTheTablesLastSlot)
 {
@@ -257,7 +285,7 @@ public:
     {
         seen.push_back(std::string(album) + "/" + entry.name);
     }
-    void listingFailed(std::string_view album, int) override { seen.push_back("failed " + std::string(album)); }
+    void listingFailed(const ListingFailure& failure) override { seen.push_back("failed " + failure.folder); }
 };
 
 TEST_F(ScanTest, AnObserverSeesEverythingAndChangesNothing)
@@ -277,8 +305,9 @@ TEST_F(ScanTest, AnObserverSeesEverythingAndChangesNothing)
     EXPECT_EQ(albumsOf(table), without);
     EXPECT_EQ(table.fileImage(), imageWithout);
     std::sort(observer.seen.begin(), observer.seen.end());
-    EXPECT_EQ(observer.seen, (std::vector<std::string>{".nascosta", "Album", "Album/CD1", "Album/Disc2",
-                                                       "Album/traccia.mp3", "Protetta", "file.mp3"}));
+    EXPECT_EQ(observer.seen,
+              (std::vector<std::string>{".nascosta", "Album", "Album/CD1", "Album/Disc2", "Album/traccia.mp3",
+                                        "Protetta", "file.mp3"}));
 }
 
 TEST(SortAlbumsTest, LeavesRecordOneAndFewRecordsAlone)

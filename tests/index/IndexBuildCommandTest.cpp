@@ -65,9 +65,13 @@ TEST_F(BuildTest, WritesTheTitleAndAlbumsByteForByte)
 
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Written);
     std::string expected(520, '\0');
-    expected.replace(0, 5, "\x04" "Coll");
+    expected.replace(0, 5,
+                     "\x04"
+                     "Coll");
     expected.replace(256, 4, std::string("\x01\0\0\0", 4));
-    expected.replace(260, 6, "\x05" "Album");
+    expected.replace(260, 6,
+                     "\x05"
+                     "Album");
     expected.replace(516, 4, std::string("\x02\0\0\0", 4));
     EXPECT_EQ(index(), expected);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(msg::Created)});
@@ -183,7 +187,8 @@ TEST_F(BuildTest, ReadOnlyIndexOrAFolderNamedLikeItCannotBeReplaced)
     dir.write("ALBUMS.INF", "vecchio", test::ReadOnlyFile);
     ui.answers = {MessageAnswer::Yes};
     EXPECT_EQ(buildTemp().outcome, BuildOutcome::Refused);
-    EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
+    EXPECT_EQ(ui.texts(),
+              (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
     EXPECT_EQ(index(), "vecchio");
 
     test::TempDir other;
@@ -231,10 +236,7 @@ protected:
         fake.addFolder("/m/A");
         fake.addFolder("/m/B");
     }
-    BuildResult build()
-    {
-        return command.run(BuildRequest{"/m", false, {}}, ui);
-    }
+    BuildResult build() { return command.run(BuildRequest{"/m", false, {}}, ui); }
     platform::FakeFileSystem fake;
     platform::AnsiCodec codec = brimsel::test::openCodec();
     IndexBuildCommand command{fake, codec};
@@ -268,6 +270,52 @@ TEST_F(FakeBuildTest, AFailedWriteIsAnIoErrorWithoutTheSuccessMessage)
     EXPECT_EQ(result.outcome, BuildOutcome::IoFailed);
     EXPECT_EQ(result.error.text, "Disk full");
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// Another program writes an index after the build found none and before its own is in place:
+// the build asks as if it had been there, and keeps it unless the answer is Yes.
+TEST_F(FakeBuildTest, AnIndexThatAppearsMeanwhileLeadsToTheQuestion)
+{
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        fake.appearBeforeNextWrite("/m/ALBUMS.INF", "altro");
+        ui.shown.clear();
+        ui.answers = {answer};
+        const BuildResult result = build();
+        EXPECT_EQ(ui.replaceQuestionsAbout.size(), 1u);
+        ui.replaceQuestionsAbout.clear();
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(result.outcome, BuildOutcome::Kept);
+            EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(msg::ReplaceExisting)});
+            EXPECT_EQ(fake.contents("/m/ALBUMS.INF"), "altro");
+            fake.remove("/m/ALBUMS.INF");
+        } else {
+            EXPECT_EQ(result.outcome, BuildOutcome::Written);
+            EXPECT_EQ(ui.texts(),
+                      (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::Created)}));
+            EXPECT_EQ(fake.contents("/m/ALBUMS.INF")->size(), 3 * 260u);
+        }
+    }
+}
+
+// A folder that is there but may not be listed is not a folder without albums or discs: the
+// build ends as on a failing disk. One that has gone since it was listed holds nothing.
+TEST_F(FakeBuildTest, AFolderThatMayNotBeListedEndsTheBuild)
+{
+    for (const char* folder : {"/m", "/m/A"}) {
+        platform::FakeFileSystem closed;
+        closed.addFolder("/m");
+        closed.addFolder("/m/A");
+        closed.makeUnlistable(folder, platform::FakeFileSystem::AccessDenied);
+        IndexBuildCommand closedCommand{closed, codec};
+        const BuildResult result = closedCommand.run(BuildRequest{"/m", false, {}}, ui);
+        EXPECT_EQ(result.outcome, BuildOutcome::IoFailed) << folder;
+        EXPECT_EQ(result.error.text, "File access denied") << folder;
+        EXPECT_TRUE(ui.shown.empty()) << folder;
+        EXPECT_FALSE(closed.contents("/m/ALBUMS.INF")) << folder;
+    }
+    fake.makeUnlistable("/m/A", platform::FakeFileSystem::PathNotFound);
+    EXPECT_EQ(build().outcome, BuildOutcome::Written);
+    EXPECT_EQ(albumsOf(command.table()), "A:0|B:0");
 }
 
 #ifndef _WIN32

@@ -49,21 +49,25 @@ TEST_F(PosixFileSystemTest, AttributeSetsAsWindowsProgramsWouldSeeThem)
     symlink("file", (dir / "link-file").c_str());
     symlink("nowhere", (dir / "link-rotto").c_str());
     const AttributeSet all = Attribute::Directory | SpecialAttributes;
-    EXPECT_EQ(listing(all), ".=16 ..=16 .nascosta=18 cartella=16 file=32 link-cartella=1040 link-file=1024 "
-                            "link-rotto=1024 protetta=17 solalettura=33 ");
+    EXPECT_EQ(listing(all),
+              ".=16 ..=16 .nascosta=18 cartella=16 file=32 link-cartella=1040 link-file=1024 "
+              "link-rotto=1024 protetta=17 solalettura=33 ");
     EXPECT_EQ(listing(Attribute::Directory).find(".nascosta"), std::string::npos)
         << "a listing for folders passes over hidden entries";
 }
 
-TEST_F(PosixFileSystemTest, DosAttributeBitsReplaceTheLeadingDot)
+// Wine and Samba keep the hidden and system bits in an attribute; a name starting with "." is
+// hidden all the same, as a desktop's trash folder (".Trash-1000", marked as a plain folder by
+// Samba) is to anybody who lists the folder.
+TEST_F(PosixFileSystemTest, DosAttributeBitsAddToTheLeadingDot)
 {
     const std::string system = dir.mkdir("sistema");
-    const std::string dotted = dir.mkdir(".punto");
+    const std::string dotted = dir.mkdir(".Trash-1000");
     if (setxattr(system.c_str(), "user.DOSATTRIB", "0x6", 3, 0) != 0)
         GTEST_SKIP() << "this file system keeps no user extended attributes";
-    ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x21", 4, 0), 0) << "archive only: not hidden";
+    ASSERT_EQ(setxattr(dotted.c_str(), "user.DOSATTRIB", "0x10", 4, 0), 0) << "a plain folder, by the attribute";
     const AttributeSet all = Attribute::Directory | SpecialAttributes;
-    EXPECT_EQ(listing(all), ".=16 ..=16 .punto=16 sistema=22 ");
+    EXPECT_EQ(listing(all), ".=16 ..=16 .Trash-1000=18 sistema=22 ");
 }
 
 TEST_F(PosixFileSystemTest, TheSieveRulesEntriesOutByNameAndKind)
@@ -104,7 +108,7 @@ TEST_F(PosixFileSystemTest, FolderFileAndFreeSpaceQueries)
 TEST_F(PosixFileSystemTest, WriteCreatesWithTheUsualPermissions)
 {
     const mode_t previous = umask(027);
-    const WriteResult result = fs.writeFile(dir / "ALBUMS.INF", "contenuto");
+    const WriteResult result = fs.writeFile(dir / "ALBUMS.INF", "contenuto", Replace::Yes);
     umask(previous);
     ASSERT_EQ(result.status, WriteStatus::Written);
     EXPECT_EQ(readFile(dir / "ALBUMS.INF"), "contenuto");
@@ -132,7 +136,7 @@ std::string octal(mode_t mode)
 TEST_P(ReplacedModeTest, KeepsThePermissionBitsAlone)
 {
     const std::string index = dir.write("ALBUMS.INF", "vecchio", GetParam().old);
-    ASSERT_EQ(fs.writeFile(index, "nuovo").status, WriteStatus::Written);
+    ASSERT_EQ(fs.writeFile(index, "nuovo", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(readFile(index), "nuovo");
     struct stat info {};
     ASSERT_EQ(stat(index.c_str(), &info), 0);
@@ -152,15 +156,38 @@ TEST_F(PosixFileSystemTest, WriteRefusesFoldersAndReadOnlyFiles)
     dir.write("protetto", "vecchio", 0444);
     // The layer's own rules: no system error to tell.
     for (const char* name : {"cartella", "protetto"}) {
-        const WriteResult refused = fs.writeFile(dir / name, "x");
+        const WriteResult refused = fs.writeFile(dir / name, "x", Replace::Yes);
         EXPECT_EQ(refused.status, WriteStatus::CannotCreate) << name;
         EXPECT_EQ(refused.error.code, 0) << name;
     }
-    const WriteResult missing = fs.writeFile(dir / "manca/file", "x");
+    const WriteResult missing = fs.writeFile(dir / "manca/file", "x", Replace::Yes);
     EXPECT_EQ(missing.status, WriteStatus::CannotCreate);
     EXPECT_EQ(missing.error.text, "File not found") << "the system's reason";
     EXPECT_EQ(readFile(dir / "protetto"), "vecchio");
     EXPECT_EQ(test::listNames(dir.path()), "cartella protetto") << "no temporary file is left";
+}
+
+// Without Replace::Yes, an entry of the name that is there is left alone, however it came.
+TEST_F(PosixFileSystemTest, WithoutReplaceAnIndexThatIsThereStays)
+{
+    const std::string index = dir.write("ALBUMS.INF", "di un altro");
+    const WriteResult kept = fs.writeFile(index, "nuovo", Replace::No);
+    EXPECT_EQ(kept.status, WriteStatus::Exists);
+    EXPECT_EQ(readFile(index), "di un altro");
+    EXPECT_EQ(test::listNames(dir.path()), "ALBUMS.INF") << "no temporary file is left";
+
+    ASSERT_EQ(fs.writeFile(dir / "NUOVO.INF", "nuovo", Replace::No).status, WriteStatus::Written);
+    EXPECT_EQ(readFile(dir / "NUOVO.INF"), "nuovo");
+}
+
+TEST_F(PosixFileSystemTest, ALinkIsReadOnlyWhenFollowingIsAsked)
+{
+    dir.write("indice", std::string(260, '\0'));
+    symlink("indice", (dir / "ALBUMS.INF").c_str());
+    EXPECT_EQ(fs.readFile(dir / "ALBUMS.INF", 520, FollowLink::No).status, ReadStatus::NotAFile);
+    const ReadResult followed = fs.readFile(dir / "ALBUMS.INF", 520, FollowLink::Yes);
+    EXPECT_EQ(followed.status, ReadStatus::Read);
+    EXPECT_EQ(followed.size, 260u);
 }
 
 struct ErrnoCase {
@@ -168,7 +195,10 @@ struct ErrnoCase {
     int code;
     const char* text;
 };
-void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const ErrnoCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class ErrnoMappingTest : public ::testing::TestWithParam<ErrnoCase> {};
 
@@ -220,12 +250,11 @@ TEST_P(FailedMoveTest, NamesTheErrorAndStaysPut)
     EXPECT_EQ(fs.currentDirectory(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, FailedMoveTest,
-    ::testing::Values(MoveCase{"MissingFolder", "missing", 2, "File not found"},
-                      MoveCase{"AFile", "file", 3, "Invalid filename"},
-                      MoveCase{"NameTooLong", std::string(300, 'n'), 3, "Invalid filename"}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Targets, FailedMoveTest,
+                         ::testing::Values(MoveCase{"MissingFolder", "missing", 2, "File not found"},
+                                           MoveCase{"AFile", "file", 3, "Invalid filename"},
+                                           MoveCase{"NameTooLong", std::string(300, 'n'), 3, "Invalid filename"}),
+                         test::ByLabel());
 
 TEST_F(PosixFileSystemTest, TheCurrentDirectoryMovesAndIsToldAsTheSystemHoldsIt)
 {
@@ -242,12 +271,12 @@ TEST_F(PosixFileSystemTest, TheCurrentDirectoryMovesAndIsToldAsTheSystemHoldsIt)
 TEST_F(PosixFileSystemTest, ReadsTheStartOfAFileAndTellsItsWholeSize)
 {
     const std::string file = dir.write("ALBUMS.INF", std::string(600, 'x'));
-    const ReadResult read = fs.readFile(file, 520);
+    const ReadResult read = fs.readFile(file, 520, FollowLink::No);
     EXPECT_EQ(read.status, ReadStatus::Read);
     EXPECT_EQ(read.bytes, std::string(520, 'x'));
     EXPECT_EQ(read.size, 600u);
 
-    const ReadResult missing = fs.readFile(dir / "manca", 520);
+    const ReadResult missing = fs.readFile(dir / "manca", 520, FollowLink::No);
     EXPECT_EQ(missing.status, ReadStatus::Failed);
     EXPECT_EQ(missing.error.text, "File not found");
 }

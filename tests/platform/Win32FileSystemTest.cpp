@@ -84,15 +84,15 @@ TEST_P(AttributeSetTest, AnyBitBesidesTheDirectoryBitMakesNoAlbumAndNoDisc)
     EXPECT_EQ(albums(), "Plain:1") << "neither an album with that bit nor a disc folder with it counts";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, AttributeSetTest,
-    ::testing::Values(FolderAttributes{"ReadOnly", FILE_ATTRIBUTE_READONLY},
-                      FolderAttributes{"Hidden", FILE_ATTRIBUTE_HIDDEN},
-                      FolderAttributes{"System", FILE_ATTRIBUTE_SYSTEM},
-                      FolderAttributes{"HiddenSystem", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
-                      FolderAttributes{"Archive", FILE_ATTRIBUTE_ARCHIVE},
-                      FolderAttributes{"NotContentIndexed", FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Windows, AttributeSetTest,
+                         ::testing::Values(FolderAttributes{"ReadOnly", FILE_ATTRIBUTE_READONLY},
+                                           FolderAttributes{"Hidden", FILE_ATTRIBUTE_HIDDEN},
+                                           FolderAttributes{"System", FILE_ATTRIBUTE_SYSTEM},
+                                           FolderAttributes{"HiddenSystem",
+                                                            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+                                           FolderAttributes{"Archive", FILE_ATTRIBUTE_ARCHIVE},
+                                           FolderAttributes{"NotContentIndexed", FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}),
+                         test::ByLabel());
 
 TEST_F(Win32FolderTest, ListingDeliversFilesAndTheDotEntriesAndPassesOverHiddenOnes)
 {
@@ -123,7 +123,10 @@ TEST_F(Win32FolderTest, ListingTellsTheSieveEachEntrysKind)
     std::string seen;
     const ListingStart start = fs.list(dir.path(), Attribute::Directory, [&](std::string_view name, EntryKind kind) {
         if (name == "Album" || name == "file.txt")
-            seen += std::string(name) + (kind == EntryKind::Folder ? "=folder " : kind == EntryKind::File ? "=file " : "=? ");
+            seen += std::string(name)
+                + (kind == EntryKind::Folder     ? "=folder "
+                       : kind == EntryKind::File ? "=file "
+                                                 : "=? ");
         return name != "file.txt";
     });
     ASSERT_TRUE(start.listing);
@@ -249,11 +252,10 @@ struct JoinCase {
 TEST(Win32JoinTest, AddsOneSeparatorWhereNoneEnds)
 {
     const Win32FileSystem fs;
-    for (const JoinCase& c : {JoinCase{"C:\\Music", "C:\\Music\\ALBUMS.INF"},
-                              JoinCase{"C:\\Music\\", "C:\\Music\\ALBUMS.INF"},
-                              JoinCase{"C:/Music/", "C:/Music/ALBUMS.INF"},
-                              JoinCase{"M:", "M:\\ALBUMS.INF"},
-                              JoinCase{"\\\\server\\share", "\\\\server\\share\\ALBUMS.INF"}})
+    for (const JoinCase& c :
+         {JoinCase{"C:\\Music", "C:\\Music\\ALBUMS.INF"}, JoinCase{"C:\\Music\\", "C:\\Music\\ALBUMS.INF"},
+          JoinCase{"C:/Music/", "C:/Music/ALBUMS.INF"}, JoinCase{"M:", "M:\\ALBUMS.INF"},
+          JoinCase{"\\\\server\\share", "\\\\server\\share\\ALBUMS.INF"}})
         EXPECT_EQ(fs.join(c.folder, "ALBUMS.INF"), c.joined) << c.folder;
 }
 
@@ -278,7 +280,7 @@ protected:
 
 TEST_F(Win32WriteTest, CreatesTheIndexAndNothingElse)
 {
-    const WriteResult result = counted.writeFile(index(), "new contents");
+    const WriteResult result = counted.writeFile(index(), "new contents", Replace::Yes);
     EXPECT_EQ(result.status, WriteStatus::Written);
     EXPECT_EQ(readFile(index()), "new contents");
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
@@ -287,16 +289,36 @@ TEST_F(Win32WriteTest, CreatesTheIndexAndNothingElse)
 TEST_F(Win32WriteTest, ReplacesAnExistingIndexWhichThenHasNormalAttributes)
 {
     dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM});
-    EXPECT_EQ(counted.writeFile(index(), "new").status, WriteStatus::Written);
+    EXPECT_EQ(counted.writeFile(index(), "new", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(readFile(index()), "new");
     EXPECT_EQ(indexAttributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
 
+// Without Replace::Yes, an index that is there is another program's, written since the caller
+// looked: it stays as it is.
+TEST_F(Win32WriteTest, WithoutReplaceAnIndexThatIsThereStays)
+{
+    dir.write("ALBUMS.INF", "old");
+    EXPECT_EQ(counted.writeFile(index(), "new", Replace::No).status, WriteStatus::Exists);
+    EXPECT_EQ(readFile(index()), "old");
+    EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
+}
+
+// A folder that is there but may not be listed ends a build; one that has gone holds nothing.
+TEST(Win32ListingErrorTest, AccessDeniedIsRefusedNotGone)
+{
+    const Win32FileSystem fs;
+    EXPECT_EQ(fs.classifyListingError(ERROR_ACCESS_DENIED), ListingError::Refused);
+    EXPECT_EQ(fs.classifyListingError(ERROR_PATH_NOT_FOUND), ListingError::Gone);
+    EXPECT_EQ(fs.classifyListingError(ERROR_DIRECTORY), ListingError::Gone);
+    EXPECT_EQ(fs.classifyListingError(ERROR_CRC), ListingError::Failed);
+}
+
 TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 {
     dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_READONLY});
-    const WriteResult refused = counted.writeFile(index(), "new");
+    const WriteResult refused = counted.writeFile(index(), "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(readFile(index()), "old");
@@ -307,7 +329,7 @@ TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 TEST_F(Win32WriteTest, AFolderNamedLikeTheIndexIsRefused)
 {
     dir.mkdir("ALBUMS.INF");
-    const WriteResult refused = counted.writeFile(index(), "new");
+    const WriteResult refused = counted.writeFile(index(), "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
@@ -316,7 +338,7 @@ TEST_F(Win32WriteTest, AFolderNamedLikeTheIndexIsRefused)
 
 TEST_F(Win32WriteTest, AMissingFolderCannotTakeTheIndex)
 {
-    const WriteResult refused = counted.writeFile(dir.path() + "\\missing\\ALBUMS.INF", "new");
+    const WriteResult refused = counted.writeFile(dir.path() + "\\missing\\ALBUMS.INF", "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, ERROR_PATH_NOT_FOUND) << "the system's reason";
 }
@@ -327,7 +349,7 @@ TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsErro
     const FileHandle reader = holdIndex();
     ASSERT_TRUE(reader);
 
-    const WriteResult result = counted.writeFile(index(), "new");
+    const WriteResult result = counted.writeFile(index(), "new", Replace::Yes);
     EXPECT_EQ(result.status, WriteStatus::Failed);
     EXPECT_EQ(result.error.code, ERROR_ACCESS_DENIED);
     EXPECT_EQ(result.error.text, "File access denied");
@@ -343,7 +365,7 @@ TEST_F(Win32WriteTest, AnIndexReleasedWhileWaitingIsReplaced)
     ASSERT_TRUE(reader);
     Win32FileSystem releasing([&](int) { reader.reset(); });
 
-    EXPECT_EQ(releasing.writeFile(index(), "new").status, WriteStatus::Written);
+    EXPECT_EQ(releasing.writeFile(index(), "new", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(readFile(index()), "new");
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
@@ -362,7 +384,7 @@ TEST_F(Win32WriteTest, AnIndexPathOf259CharactersIsWritten)
     const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 11);
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters);
-    EXPECT_EQ(counted.writeFile(path, "new").status, WriteStatus::Written);
+    EXPECT_EQ(counted.writeFile(path, "new", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(listNames(narrowName(folder)), "ALBUMS.INF");
 }
 
@@ -371,7 +393,7 @@ TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
     const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 10);
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters + 1);
-    const WriteResult refused = counted.writeFile(path, "new");
+    const WriteResult refused = counted.writeFile(path, "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(listNames(narrowName(L"\\\\?\\" + folder)), "");
@@ -381,10 +403,7 @@ TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
 
 class Win32CommandTest : public Win32WriteTest {
 protected:
-    BuildResult build()
-    {
-        return command.run(BuildRequest{dir.path(), false, {}}, ui);
-    }
+    BuildResult build() { return command.run(BuildRequest{dir.path(), false, {}}, ui); }
     IndexBuildCommand command{counted, codec};
     test::ScriptedFrontEnd ui;
 };
@@ -405,7 +424,8 @@ TEST_F(Win32CommandTest, AReadOnlyIndexIsMessage4AndStaysAsItWas)
     dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_READONLY});
     ui.answers = {MessageAnswer::Yes};
     EXPECT_EQ(build().outcome, BuildOutcome::Refused);
-    EXPECT_EQ(ui.texts(), (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
+    EXPECT_EQ(ui.texts(),
+              (std::vector<std::string>{std::string(msg::ReplaceExisting), std::string(msg::CannotCreate)}));
     EXPECT_EQ(readFile(index()), "old");
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF Album");
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using brimsel::test::ModalAnswerer;
 using brimsel::test::SeenModal;
@@ -50,6 +51,7 @@ private slots:
     void dialogsLookAsTheCommandAsks();
     void diskFailureGoesToTheErrorReportAndTheWindowCarriesOn_data();
     void diskFailureGoesToTheErrorReportAndTheWindowCarriesOn();
+    void anIndexWrittenMeanwhileLeadsToTheQuestion();
 
 private:
     void click() { QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton); }
@@ -120,18 +122,16 @@ void ExecuteButtonTest::messagesAndAnswers_data()
     const QString wrong = QStringLiteral("Directory inserita incorretta");
 
     QTest::newRow("empty destination") << "<empty>" << false << QStringList{"OK"} << QStringList{wrong} << false;
-    QTest::newRow("destination is a file") << "file.txt" << false << QStringList{"OK"} << QStringList{wrong}
-                                           << false;
+    QTest::newRow("destination is a file") << "file.txt" << false << QStringList{"OK"} << QStringList{wrong} << false;
     QTest::newRow("missing folder") << "nowhere" << false << QStringList{"OK"} << QStringList{wrong} << false;
     QTest::newRow("new index") << "Musica" << false << QStringList{"OK"} << QStringList{created} << true;
     QTest::newRow("replace: Yes") << "Musica" << true << QStringList{"&Yes", "OK"} << QStringList{replace, created}
                                   << true;
     QTest::newRow("replace: No") << "Musica" << true << QStringList{"&No"} << QStringList{replace} << false;
     QTest::newRow("replace: Esc") << "Musica" << true << QStringList{"<Esc>"} << QStringList{replace} << false;
-    QTest::newRow("replace: close box") << "Musica" << true << QStringList{"<Close>"} << QStringList{replace}
-                                        << false;
-    QTest::newRow("folder named ALBUMS.INF") << "Blocked" << false << QStringList{"OK"}
-                                             << QStringList{"Impossibile creare il file ALBUMS.INF."} << false;
+    QTest::newRow("replace: close box") << "Musica" << true << QStringList{"<Close>"} << QStringList{replace} << false;
+    QTest::newRow("folder named ALBUMS.INF")
+        << "Blocked" << false << QStringList{"OK"} << QStringList{"Impossibile creare il file ALBUMS.INF."} << false;
 }
 
 void ExecuteButtonTest::messagesAndAnswers()
@@ -207,24 +207,30 @@ void ExecuteButtonTest::dialogsLookAsTheCommandAsks()
 
 void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn_data()
 {
-    QTest::addColumn<bool>("whileReading");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the disk fills up while writing") << false << "Disk full.";
-    QTest::newRow("the disk fails while the folder is read") << true << "I/O error 1117.";
+    QTest::newRow("the disk fills up while writing") << "write"
+                                                     << "Disk full.";
+    QTest::newRow("the disk fails while the folder is read") << "read"
+                                                             << "I/O error 1117.";
+    QTest::newRow("an album folder may not be listed") << "access"
+                                                       << "File access denied.";
 }
 
 void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
 {
-    QFETCH(bool, whileReading);
+    QFETCH(QString, fault);
     QFETCH(QString, shown);
 
-    // A disk that fills up or fails cannot be had in a temporary folder; the fake file layer
-    // fails instead.
+    // A disk that fills up or fails, or a folder that root may not list, cannot be had in a
+    // temporary folder; the fake file layer fails instead.
     brimsel::platform::FakeFileSystem fake;
     fake.addFolder("/music");
     fake.addFolder("/music/Album");
-    if (whileReading)
+    if (fault == QLatin1String("read"))
         fake.breakListing("/music", 1117); // ERROR_IO_DEVICE
+    else if (fault == QLatin1String("access"))
+        fake.makeUnlistable("/music/Album", brimsel::platform::FakeFileSystem::AccessDenied);
     else
         fake.failNextWrite({brimsel::platform::WriteStatus::Failed, brimsel::platform::IoError::fromCode(101)});
     TMainForm form(fake, codec_);
@@ -245,6 +251,7 @@ void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
     QCOMPARE(report.buttons, QStringList{"OK"});
     QVERIFY(!fake.contents("/music/ALBUMS.INF"));
     fake.breakListing("/music", 0);
+    fake.makeUnlistable("/music/Album", 0);
 
     // The window is as it was and takes the next command.
     QVERIFY(form.isVisible());
@@ -255,6 +262,36 @@ void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
     QCOMPARE(answerer.seen().size(), std::size_t{2});
     QCOMPARE(answerer.seen()[1].text, QStringLiteral("Creazione del file ALBUMS.INF effettuata con successo."));
     QVERIFY(fake.contents("/music/ALBUMS.INF"));
+}
+
+// Another program writes an index after the window's build found none: the window asks, as if
+// it had been there, and keeps it unless the answer is Yes.
+void ExecuteButtonTest::anIndexWrittenMeanwhileLeadsToTheQuestion()
+{
+    brimsel::platform::FakeFileSystem fake;
+    fake.addFolder("/music");
+    fake.addFolder("/music/Album");
+    TMainForm form(fake, codec_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.DirEdit->setText(QStringLiteral("/music"));
+
+    const QString replace = QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?");
+    fake.appearBeforeNextWrite("/music/ALBUMS.INF", "altro");
+    ModalAnswerer answerer({"&No"});
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].text, replace);
+    QCOMPARE(fake.contents("/music/ALBUMS.INF"), std::optional<std::string>("altro"));
+
+    fake.remove("/music/ALBUMS.INF");
+    fake.appearBeforeNextWrite("/music/ALBUMS.INF", "altro");
+    answerer.then("&Yes");
+    answerer.then("OK");
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{3});
+    QCOMPARE(answerer.seen()[1].text, replace);
+    QCOMPARE(fake.contents("/music/ALBUMS.INF")->size(), std::size_t{2 * RecordSize});
 }
 
 QTEST_MAIN(ExecuteButtonTest)

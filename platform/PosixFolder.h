@@ -1,0 +1,43 @@
+#pragma once
+
+// Reaching entries through open folders. The kernel takes no path of PATH_MAX bytes or more,
+// but a destination just under that limit holds album folders, an index and a temporary file
+// whose paths pass it. Opening the folder and naming the entry in it (openat, fstatat, linkat,
+// renameat) limits only each name, however deep the folder lies.
+#include "Attributes.h"
+#include "PosixDescriptor.h"
+
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace brimsel::platform {
+
+/// Opens the folder `path` for listing and for calls relative to it, a part at a time where the
+/// whole path is too long for the system; an empty descriptor and errno on failure.
+FileDescriptor openFolder(std::string_view path);
+
+/// An entry reached through the folder that holds it.
+struct EntryInFolder {
+    FileDescriptor folder;  ///< the folder that holds the entry, open
+    std::string folderPath; ///< that folder's path, as the caller gave it
+    std::string name;       ///< the entry's own name
+};
+
+/// Opens the folder that holds `path` (the current folder for a bare name). An empty folder
+/// descriptor and errno on failure.
+EntryInFolder openEntryFolder(std::string_view path);
+
+/// The hidden and system bits that Wine and Samba keep in the extended attribute
+/// "user.DOSATTRIB" as text "0x…", of the entry `name` in the open folder `folder` (whose path is
+/// `folderPath`), or 0 where it has no such attribute. The attribute is read without following
+/// a link. Returns 0, or the error number when the attribute is there but cannot be read.
+int dosAttributes(int folder, std::string_view folderPath, std::string_view name, AttributeSet& bits);
+
+/// The attribute set of the entry `name` in the open folder `folder`, whose `lstat` data is
+/// `info`, as Wine shows the same entry to Windows programs (PosixFileSystem.h). Returns 0, or
+/// the error number when what makes the set cannot be read.
+int attributesOf(int folder, std::string_view folderPath, std::string_view name, const struct stat& info,
+                 AttributeSet& attributes);
+
+} // namespace brimsel::platform

@@ -1,0 +1,116 @@
+// The real brimsel-index run by a user without root's rights, on folders that user may write
+// but not list, or list but not write. Root may do anything, so these cases need a second user;
+// without root to become one, they skip.
+#include "CaseLabel.h"
+#include "CliTest.h"
+#include "RunProcess.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brimsel::test {
+namespace {
+
+class SecondUserTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = secondUserUnavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        // The temporary folder is its owner's alone; the second user must reach what is inside.
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        dir.mkdir("Musica/Alfa/CD1");
+        dir.mkdir("Musica/Alfa/CD2");
+        dir.mkdir("Musica/Beta");
+        ASSERT_EQ(run({"--yes", music()}).exitCode, 0);
+        oldIndex = index();
+        ASSERT_EQ(oldIndex.size(), 3 * 260u);
+        dir.mkdir("Musica/Gamma");
+        // The collection is the second user's own, as a user's music is.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(music()))
+            ASSERT_EQ(lchown(entry.path().c_str(), SecondUser, SecondUser), 0) << entry.path();
+        ASSERT_EQ(lchown(music().c_str(), SecondUser, SecondUser), 0);
+    }
+    ProcessResult runAsSecondUser(const std::vector<std::string>& args) const
+    {
+        ProcessOptions options;
+        options.user = SecondUser;
+        return runProcess(BRIMSEL_INDEX_EXE, args, options);
+    }
+
+    std::string oldIndex;
+};
+
+struct UnlistableCase : LabelledCase {
+    const char* folder; // inside Musica; empty for Musica itself
+    const char* told;   // what the dry run says of it, before its path
+};
+
+class UnlistableFolderTest : public SecondUserTest, public ::testing::WithParamInterface<UnlistableCase> {
+protected:
+    /// The folder that may be written and entered, but not listed.
+    std::string closed() const
+    {
+        const std::string folder = GetParam().folder;
+        return folder.empty() ? music() : music() + "/" + folder;
+    }
+    void close() const { ASSERT_EQ(chmod(closed().c_str(), 0333), 0); }
+};
+
+// What cannot be listed cannot be told to hold no album or no disc, and a folder whose
+// attributes cannot be read (Linux lets nobody read another's attributes without the right to
+// read the folder) cannot be told to be a plain one: the build ends with the standard error
+// report, and the old index stays.
+TEST_P(UnlistableFolderTest, EndsTheBuildAndKeepsTheOldIndex)
+{
+    close();
+    const std::string names = listNames(music());
+
+    const ProcessResult built = runAsSecondUser({"--yes", music()});
+    EXPECT_EQ(built.exitCode, 1);
+    EXPECT_EQ(built.out, "");
+    EXPECT_EQ(built.err, "File access denied.\n");
+    EXPECT_TRUE(index() == oldIndex) << "the old index stays whole, " << index().size() << " bytes";
+    EXPECT_EQ(listNames(music()), names);
+}
+
+TEST_P(UnlistableFolderTest, TheDryRunNamesTheFolderAndFails)
+{
+    close();
+    const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
+    EXPECT_EQ(dryRun.exitCode, 1);
+    EXPECT_NE(dryRun.out.find(GetParam().told + ("\"" + closed() + "\": File access denied\n")), std::string::npos)
+        << dryRun.out;
+    EXPECT_EQ(dryRun.out.find("Verrebbe"), std::string::npos) << dryRun.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnlistableFolderTest,
+                         ::testing::Values(UnlistableCase{{"Destination"}, "", "Impossibile elencare "},
+                                           UnlistableCase{{"Album"}, "Alfa", "Impossibile leggere gli attributi di "},
+                                           UnlistableCase{
+                                               {"DiscFolder"}, "Alfa/CD1", "Impossibile leggere gli attributi di "}),
+                         ByLabel());
+
+// A folder this user may list but not write takes no index: the dry run says so beforehand, by
+// the rule that will refuse it, and fails as the real run does.
+TEST_F(SecondUserTest, AFolderWithoutWritePermissionIsForetoldByTheDryRun)
+{
+    ASSERT_EQ(chmod(music().c_str(), 0555), 0);
+    const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
+    EXPECT_EQ(dryRun.exitCode, 1);
+    EXPECT_NE(dryRun.out.find("Non verrebbe scritto: " + music() + "/ALBUMS.INF (cartella non scrivibile)\n"),
+              std::string::npos)
+        << dryRun.out;
+
+    const ProcessResult built = runAsSecondUser({"--yes", music()});
+    EXPECT_EQ(built.exitCode, 1);
+    const std::string refused = "Impossibile creare il file ALBUMS.INF.\nFile access denied\n";
+    ASSERT_GE(built.err.size(), refused.size());
+    EXPECT_EQ(built.err.substr(built.err.size() - refused.size()), refused) << built.err;
+    EXPECT_TRUE(index() == oldIndex);
+}
+
+} // namespace
+} // namespace brimsel::test
