@@ -1,136 +1,217 @@
 #!/usr/bin/env bash
-# Injects a fault into every system call that brimsel-index makes, one run per call and
-# fault, and counts what went wrong:
+# Attacks brimsel-index the way a failing disk, another user, a signal or another program
+# would, one run per attack, and counts what went wrong:
 #   data lost        the old index is torn or gone, and the new one is not there whole
-#   silent success   exit 0 but the index is not the new one, or --list printed a partial file
+#   silent success   exit 0 where the run could not do its work: the index is not the new one,
+#                    --list or a dry run printed a partial result, or a run that must fail did not
+#   wrong exit code  a status that the manual does not give for what happened
+#   replaced         another program's index, written while the build ran, was replaced
 #   hang             the run did not end within its time limit
 #   abort            the run ended by a signal that was not injected
 #   stray file       a temporary file was left beside the index
 #
 #   bash tests/faults/fault-sweep.sh BRIMSEL_INDEX [MAX_PER_CALL]
 #
-# MAX_PER_CALL caps the occurrences of one system call that are tried (default 30), so that a
-# call made hundreds of times does not swamp the rest. The calls of the loader and of the C and
-# C++ run-times' memory and threads (mmap, brk, futex and the like) are left out: a process
-# that gets no memory at start-up ends there whatever it is. Needs strace. Exits 1 when any of
-# the counts that must be 0 is not.
+# The attacks, each at every system call the program makes after start-up, at each of its first
+# MAX_PER_CALL occurrences (default 30, so that a call made hundreds of times does not swamp the
+# rest):
+#   errors   the call fails with EIO, ENOSPC, EINTR, ENOMEM or EACCES, in a build, a dry run and
+#            a --list. The collection holds a folder hidden by the attribute that Wine and Samba
+#            keep, so that a failed read of it shows as a wrong index.
+#   signals  every catchable signal whose default action ends a process, in a build.
+#   user     the errors again in a build by a second user (nobody); and that user's build of a
+#            collection with an album folder the user may not list, which must fail every time.
+#   race     a build with --no in a folder without an index, held up at the call while another
+#            program writes its own index, which must stay.
+# The calls of the loader and of the C and C++ run-times' memory and threads (mmap, brk, futex
+# and the like) are left out: a process that gets no memory at start-up ends there whatever it
+# is. Needs strace, root (for the second user) and a file system with user extended attributes.
+# Exits 1 when any count but the first is not 0.
 set -uo pipefail
 exe=${1:?usage: fault-sweep.sh BRIMSEL_INDEX [MAX_PER_CALL]}
-exe=$(realpath "$exe")
 max=${2:-30}
 limit=10
+user=nobody
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+chmod 0755 "$scratch"
+trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+# A copy that the second user may run, wherever the build lies.
+cp "$exe" "$scratch/brimsel-index"
+exe=$scratch/brimsel-index
 
-# A small collection with an index of an earlier build in it.
-make_collection() {
-    local dir=$1
-    rm -rf "$dir"
-    for album in Alfa/CD1 Alfa/CD2 Beta Gamma/CD1 Delta/CD1 Delta/CD2 Delta/CD3; do
-        mkdir -p "$dir/$album"
-    done
-    cp "$scratch/old.inf" "$dir/ALBUMS.INF"
-}
-
-# The old index: what the same collection held before Epsilon came.
+# The old index: what the collection held before Epsilon and the hidden folder came.
 mkdir -p "$scratch/seed/Alfa"
 "$exe" --yes "$scratch/seed" >/dev/null 2>&1
 cp "$scratch/seed/ALBUMS.INF" "$scratch/old.inf"
+
+# A small collection with that index in it, and a folder that the attribute Wine and Samba keep
+# hides; copied whole, attributes and all, for every run.
+for album in Alfa/CD1 Alfa/CD2 Beta Gamma/CD1 Delta/CD1 Delta/CD2 Delta/CD3 Nascosta; do
+    mkdir -p "$scratch/template/$album"
+done
+python3 -c 'import os, sys; os.setxattr(sys.argv[1], "user.DOSATTRIB", b"0x2")' "$scratch/template/Nascosta"
+cp "$scratch/old.inf" "$scratch/template/ALBUMS.INF"
+make_collection() {
+    chmod -R u+rwx "$1" 2>/dev/null
+    rm -rf "$1"
+    cp -a "$scratch/template" "$1"
+}
+
 make_collection "$scratch/ref"
 mkdir -p "$scratch/ref/Epsilon"
 "$exe" --yes "$scratch/ref" >/dev/null 2>&1
 cp "$scratch/ref/ALBUMS.INF" "$scratch/new.inf"
+printf 'indice di un altro programma' >"$scratch/other.inf"
 
-# The calls one run makes, and how often: strace's summary table.
+# The calls one run makes, and how often: strace's summary table. $1: the user to run as, or
+# empty; the rest: the command.
 calls_of() {
-    strace -f -c -o "$scratch/count" "$@" >/dev/null 2>&1
+    local as=()
+    [[ -n $1 ]] && as=(-u "$1")
+    strace -f -c "${as[@]}" -o "$scratch/count" "${@:2}" >/dev/null 2>&1
     # Columns: % time, seconds, usecs/call, calls, [errors,] syscall.
-    awk 'NR > 2 && $1 !~ /^-/ && $NF != "total" { print $NF, $4 }' "$scratch/count"
+    awk 'NR > 2 && $1 !~ /^-/ && $NF != "total" { print $NF, $4 }' "$scratch/count" |
+        grep -Ev '^(exit_group|rt_sigreturn|execve|mmap|munmap|mprotect|brk|futex|arch_prctl|set_tid_address|set_robust_list|rseq|prlimit64|getrandom|rt_sigaction|rt_sigprocmask) '
 }
 
-injected=0 lost=0 silent=0 hangs=0 aborts=0 strays=0
-report() { printf '%-9s %-14s %-24s %s\n' "$1" "$2" "$3" "$4"; }
+injected=0 lost=0 silent=0 wrong=0 replaced=0 hangs=0 aborts=0 strays=0
+report() { printf '%-15s %-34s %-16s %s\n' "$1" "$2" "$3" "$4"; }
 
-# Runs the scenario once with `inject`, then judges the result. $1 scenario, $2 strace's
-# inject expression, $3 the signal injected (empty for errors).
-judge() {
-    local scenario=$1 inject=$2 signal=$3 dir=$scratch/run
+# The folder a scenario runs in, made afresh, and the arguments it runs with.
+prepare() {
+    local scenario=$1 dir=$scratch/run
     make_collection "$dir"
     mkdir -p "$dir/Epsilon"
-    local args=(--yes "$dir")
-    [[ $scenario == dry-run ]] && args=(--dry-run "$dir")
-    [[ $scenario == list ]] && args=(--list "$dir/ALBUMS.INF")
-    timeout -s KILL "$limit" strace -f -o /dev/null -e inject="$inject" "$exe" "${args[@]}" \
+    case $scenario in
+        build | user-build) args=(--yes "$dir") ;;
+        dry-run) args=(--dry-run "$dir") ;;
+        list) args=(--list "$dir/ALBUMS.INF") ;;
+        user-unlistable) args=(--yes "$dir") ;;
+        race) rm -f "$dir/ALBUMS.INF"; args=(--no "$dir") ;;
+    esac
+    case $scenario in
+        user-*) chown -R "$user:" "$dir" ;;
+    esac
+    [[ $scenario == user-unlistable ]] && chmod 0333 "$dir/Delta"
+}
+
+# The statuses the manual gives for a scenario's runs, and 127: the system's loader could not
+# start the program (a failed read of a library) before any of it ran.
+allowed_status() {
+    [[ $2 -eq 127 ]] && return 0
+    case $1 in
+        build | user-build) [[ $2 =~ ^(0|1)$ ]] ;;
+        dry-run | list | user-unlistable) [[ $2 =~ ^(0|1)$ ]] ;;
+        race) [[ $2 =~ ^(0|1|3)$ ]] ;;
+    esac
+}
+
+# Another program writes its index into the race's folder the way careful programs do, through
+# a file of its own renamed into place, a moment after the build starts.
+other_program() {
+    sleep 0.05
+    cp "$scratch/other.inf" "$scratch/run/.altro.tmp" && mv "$scratch/run/.altro.tmp" "$scratch/run/ALBUMS.INF"
+}
+
+# Runs the scenario once with `inject`, then judges the result. $1 scenario, $2 strace's
+# inject expression, $3 the signal injected (empty for errors and delays).
+judge() {
+    local scenario=$1 inject=$2 signal=$3 dir=$scratch/run
+    prepare "$scenario"
+    local as=()
+    [[ $scenario == user-* ]] && as=(-u "$user")
+    local writer=
+    if [[ $scenario == race ]]; then
+        other_program &
+        writer=$!
+    fi
+    timeout -s KILL "$limit" strace -f "${as[@]}" -o /dev/null -e inject="$inject" "$exe" "${args[@]}" \
         >"$scratch/out" 2>"$scratch/err" </dev/null
     local code=$?
+    [[ -n $writer ]] && wait "$writer"
     injected=$((injected + 1))
     local index
     index=$(cmp -s "$dir/ALBUMS.INF" "$scratch/new.inf" && echo new ||
-            (cmp -s "$dir/ALBUMS.INF" "$scratch/old.inf" && echo old) || echo other)
+            (cmp -s "$dir/ALBUMS.INF" "$scratch/old.inf" && echo old) ||
+            (cmp -s "$dir/ALBUMS.INF" "$scratch/other.inf" && echo other) || echo neither)
     if [[ $code -eq 137 ]]; then
         hangs=$((hangs + 1)); report "$scenario" "$inject" hang ""
-    elif [[ $code -ge 128 && ( -z $signal || $code -ne $((128 + signal)) ) ]]; then
-        aborts=$((aborts + 1)); report "$scenario" "$inject" abort "exit $code"
+    elif [[ $code -ge 128 ]]; then
+        if [[ -z $signal || $code -ne $((128 + signal)) ]]; then
+            aborts=$((aborts + 1)); report "$scenario" "$inject" abort "exit $code"
+        fi
+    elif ! allowed_status "$scenario" "$code"; then
+        wrong=$((wrong + 1)); report "$scenario" "$inject" "wrong exit code" "exit $code"
     fi
-    if [[ $index == other ]]; then
+    if [[ $scenario == race ]]; then
+        if [[ $index != other ]]; then
+            replaced=$((replaced + 1)); report "$scenario" "$inject" replaced "index $index, exit $code"
+        fi
+    elif [[ $index == neither || ($index == new && $scenario =~ ^(dry-run|list|user-unlistable)$) ]]; then
         lost=$((lost + 1)); report "$scenario" "$inject" "data lost" "$(stat -c %s "$dir/ALBUMS.INF" 2>&1)"
     fi
     if [[ $code -eq 0 ]]; then
-        local wrong=
+        local mistake=
         case $scenario in
-            build) [[ $index == new ]] || wrong="index $index" ;;
+            build | user-build) [[ $index == new ]] || mistake="index $index" ;;
             # A dry run's records and what it would do must be whole; the line about the old
             # index may rightly say that it could not be read.
             dry-run) cmp -s <(grep -v '^ALBUMS.INF esistente' "$scratch/out") \
-                            <(grep -v '^ALBUMS.INF esistente' "$scratch/clean-dry-run") || wrong="partial output" ;;
-            list) cmp -s "$scratch/out" "$scratch/clean-list" || wrong="partial output" ;;
+                            <(grep -v '^ALBUMS.INF esistente' "$scratch/clean-dry-run") || mistake="partial output" ;;
+            list) cmp -s "$scratch/out" "$scratch/clean-list" || mistake="partial output" ;;
+            user-unlistable) mistake="an album folder went unread" ;;
         esac
-        if [[ -n $wrong ]]; then
-            silent=$((silent + 1)); report "$scenario" "$inject" "silent success" "$wrong"
+        if [[ -n $mistake ]]; then
+            silent=$((silent + 1)); report "$scenario" "$inject" "silent success" "$mistake"
         fi
     fi
     local stray
-    stray=$(find "$dir" -maxdepth 1 -name '.ALBUMS.INF.*' -o -maxdepth 1 -name '~A*.TMP' | head -1)
+    stray=$(find "$dir" -maxdepth 1 \( -name '.ALBUMS.INF.*' -o -name '~A*.TMP' \) | head -1)
     if [[ -n $stray ]]; then
         strays=$((strays + 1)); report "$scenario" "$inject" "stray file" "${stray##*/}"
     fi
 }
 
 # What a clean dry run and a clean listing print, in the folder the runs use.
-make_collection "$scratch/run"
-mkdir -p "$scratch/run/Epsilon"
+prepare dry-run
 "$exe" --dry-run "$scratch/run" >"$scratch/clean-dry-run" 2>/dev/null
 "$exe" --list "$scratch/run/ALBUMS.INF" >"$scratch/clean-list" 2>/dev/null
 
-for scenario in build dry-run list; do
-    make_collection "$scratch/count-run"
-    mkdir -p "$scratch/count-run/Epsilon"
-    case $scenario in
-        build) counted=(--yes "$scratch/count-run") ;;
-        dry-run) counted=(--dry-run "$scratch/count-run") ;;
-        list) counted=(--list "$scratch/count-run/ALBUMS.INF") ;;
-    esac
+errors=(EIO ENOSPC EINTR ENOMEM EACCES)
+signals=(INT TERM HUP QUIT USR1 USR2 ALRM XFSZ VTALRM PROF XCPU PWR IO SYS PIPE)
+
+for scenario in build dry-run list user-build user-unlistable race; do
+    prepare "$scenario"
+    runner=
+    [[ $scenario == user-* ]] && runner=$user
     while read -r call times; do
-        [[ $call =~ ^(exit_group|rt_sigreturn|execve|mmap|munmap|mprotect|brk|futex|arch_prctl|set_tid_address|set_robust_list|rseq|prlimit64|getrandom|rt_sigaction|rt_sigprocmask)$ ]] &&
-            continue
         for ((k = 1; k <= times && k <= max; k++)); do
-            for error in EIO ENOSPC EINTR; do
-                judge "$scenario" "$call:error=$error:when=$k" ""
+            if [[ $scenario == race ]]; then
+                judge "$scenario" "$call:delay_enter=100000:when=$k" "" 2>/dev/null
+                continue
+            fi
+            for error in "${errors[@]}"; do
+                judge "$scenario" "$call:error=$error:when=$k" "" 2>/dev/null
             done
             if [[ $scenario == build ]]; then
-                for signal in INT TERM HUP PIPE; do
-                    judge "$scenario" "$call:signal=SIG$signal:when=$k" "$(kill -l "$signal")"
+                # The program ignores SIGPIPE once it runs; one that comes while the system
+                # still loads it ends it like the others. The shell's own word on a process a
+                # signal ended is left out.
+                for signal in "${signals[@]}"; do
+                    judge "$scenario" "$call:signal=SIG$signal:when=$k" "$(kill -l "$signal")" 2>/dev/null
                 done
             fi
         done
-    done < <(calls_of "$exe" "${counted[@]}")
+    done < <(calls_of "$runner" "$exe" "${args[@]}")
 done
 
 echo "faults injected: $injected"
-echo "data lost: $lost"
+echo "data lost or torn: $lost"
 echo "silent successes: $silent"
+echo "wrong exit codes: $wrong"
+echo "other program's index replaced: $replaced"
 echo "hangs: $hangs"
 echo "aborts: $aborts"
 echo "stray temporary files: $strays"
-[[ $lost -eq 0 && $silent -eq 0 && $hangs -eq 0 && $aborts -eq 0 && $strays -eq 0 ]]
+[[ $lost -eq 0 && $silent -eq 0 && $wrong -eq 0 && $replaced -eq 0 && $hangs -eq 0 && $aborts -eq 0 && $strays -eq 0 ]]
