@@ -59,7 +59,10 @@ FolderNavigation::Move FolderNavigation::chooseVolume(int index)
     selectedVolume_ = index;
     if (index == own)
         return Move{Outcome::Unchanged, {}};
-    return open(lastFolders_.folderFor(volumes_[static_cast<std::size_t>(index)].root));
+    // The folder last shown there may have gone since (deleted, or its stick pulled and put
+    // back): the nearest folder above it that is still there, or the root to report why not.
+    const std::string& root = volumes_[static_cast<std::size_t>(index)].root;
+    return open(nearestFolderOnVolume(fs_, lastFolders_.folderFor(root), root, style_));
 }
 
 void FolderNavigation::showReached(std::string reached)

@@ -120,6 +120,26 @@ TEST_F(FolderNavigationTest, AVolumeGoesBackToItsLastFolderOrToItsRoot)
     EXPECT_EQ(navigation.selectedVolume(), 2);
 }
 
+// The folder last shown on a volume may have been deleted since: choosing the volume goes to the
+// nearest folder above it that is still there, as a new dialog opens above a vanished folder.
+TEST_F(FolderNavigationTest, AVolumeWhoseLastFolderVanishedGoesToTheNearestFolderAbove)
+{
+    fs.addFolder("/media/stick/Album/CD1");
+    FolderNavigation navigation = opened();
+    EXPECT_EQ(navigation.chooseVolume(2).outcome, Outcome::Moved);
+    EXPECT_EQ(navigation.openItem(lineOf(navigation, "/media/stick/Album")).outcome, Outcome::Moved);
+    EXPECT_EQ(navigation.openItem(lineOf(navigation, "/media/stick/Album/CD1")).outcome, Outcome::Moved);
+    EXPECT_EQ(navigation.chooseVolume(0).outcome, Outcome::Moved);
+    fs.remove("/media/stick/Album/CD1");
+    fs.remove("/media/stick/Album");
+
+    const FolderNavigation::Move move = navigation.chooseVolume(2);
+    EXPECT_EQ(move.outcome, Outcome::Moved) << move.error.text;
+    EXPECT_EQ(navigation.directory(), "/media/stick");
+    EXPECT_EQ(fs.currentDirectory(), "/media/stick");
+    EXPECT_EQ(navigation.selectedVolume(), 2);
+}
+
 TEST_F(FolderNavigationTest, ADriveThatIsNotReadyKeepsTheListAndShowsTheDriveChosen)
 {
     FolderNavigation navigation = opened();
