@@ -1,5 +1,7 @@
 #include "AccessKeys.h"
 
+#include "platform/Utf8.h"
+
 namespace brimsel::forms {
 namespace {
 
@@ -7,18 +9,10 @@ namespace {
 // for itself.
 char32_t firstCharacter(std::string_view text)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length <= 1 || text.size() < length)
-        return lead;
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return lead;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    return code;
+    char32_t c = 0;
+    if (platform::utf8::decodeOne(text, c, platform::utf8::Surrogates::Reject) == 0)
+        return static_cast<unsigned char>(text[0]);
+    return c;
 }
 
 // ASCII and Latin-1 letters folded to upper case: the captions here are Italian.

@@ -4,7 +4,7 @@
 
 namespace brimsel::forms {
 
-FolderNavigation::FolderNavigation(platform::FileSystem& fs, LastFolders& lastFolders, PathStyle style)
+FolderNavigation::FolderNavigation(platform::FileSystem& fs, LastFolders& lastFolders, platform::PathStyle style)
     : fs_(fs), lastFolders_(lastFolders), style_(style), directory_(openingFolder(fs, lastFolders.lastShown(), style))
 {
 }

@@ -3,7 +3,10 @@
 // What the folder dialog's list and drive selector do with the disk, with no toolkit: the
 // folder shown, the moves between folders and volumes through the process's current directory,
 // and the volume the selector shows. A window draws what this holds and reports its failures.
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 #include "platform/IoError.h"
 
 #include <cstddef>
@@ -25,7 +28,7 @@ public:
 
     /// Starts at the folder a new dialog opens at (openingFolder()); reads no folder listing
     /// and no volume until load().
-    FolderNavigation(platform::FileSystem& fs, LastFolders& lastFolders, PathStyle style = NativePathStyle);
+    FolderNavigation(platform::FileSystem& fs, LastFolders& lastFolders, platform::PathStyle style = platform::NativePathStyle);
 
     /// Reads the volumes and the shown folder's subfolders: what showing the dialog does first.
     void load();
@@ -55,7 +58,7 @@ private:
 
     platform::FileSystem& fs_;
     LastFolders& lastFolders_;
-    PathStyle style_;
+    platform::PathStyle style_;
     std::string directory_;
     std::vector<FolderItem> items_;
     std::vector<platform::Volume> volumes_;

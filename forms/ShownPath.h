@@ -6,7 +6,10 @@
 // marks and could not be typed back. Such a name shows decoded from the player's code page,
 // Windows-1252, which is what it most likely is; and a path a dialog hands to a text field
 // keeps the bytes it stands for beside the text, so it comes back exact.
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 
 #include <string>
 #include <string_view>
@@ -18,23 +21,19 @@ class FileSystem;
 
 namespace brimsel::forms {
 
-/// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points above
-/// U+10FFFF).
-bool isUtf8(std::string_view text);
-
 /// What a window shows for a name: the name itself when it is UTF-8, otherwise its bytes
 /// decoded from the player's code page ("Caf\xE9" shows as "Café").
 std::string shownName(std::string_view name, const platform::AnsiCodec& codec);
 
 /// What a window shows for a path: its root as it is, and each name as shownName() shows it.
-std::string shownPath(std::string_view path, const platform::AnsiCodec& codec, PathStyle style = NativePathStyle);
+std::string shownPath(std::string_view path, const platform::AnsiCodec& codec, platform::PathStyle style = platform::NativePathStyle);
 
 /// The path on disk that `text`, a path as shown or typed, names. Name by name: the name as
 /// written where the disk has an entry of that name; otherwise its bytes in the player's code
 /// page where the disk has an entry of those (the name shownName() showed); otherwise the
 /// name as written, so that a path that names nothing stays as it was typed.
 std::string pathOnDisk(const platform::FileSystem& fs, std::string_view text, const platform::AnsiCodec& codec,
-                       PathStyle style = NativePathStyle);
+                       platform::PathStyle style = platform::NativePathStyle);
 
 /// A path that a dialog handed to a text field as the text it shows for it. While the field
 /// holds exactly that text, or that text followed by further names, it names that path byte for
@@ -50,7 +49,7 @@ public:
 
     /// The path on disk that the field's `text` names.
     std::string pathFor(const platform::FileSystem& fs, std::string_view text, const platform::AnsiCodec& codec,
-                        PathStyle style = NativePathStyle) const;
+                        platform::PathStyle style = platform::NativePathStyle) const;
 
 private:
     std::string shown_;

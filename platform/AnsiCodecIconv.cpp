@@ -1,5 +1,6 @@
 // The code page conversion on POSIX systems, through the C library's iconv.
 #include "AnsiCodec.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -56,18 +57,6 @@ private:
     iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence that starts with `lead`, in valid UTF-8.
-std::size_t sequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
 bool isAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -117,7 +106,9 @@ std::string AnsiCodec::toAnsi(std::string_view text) const
     while (!impl_->toAnsi->convert(rest, result)) {
         // A valid character that the code page lacks: one "?" in its place.
         result += '?';
-        rest.remove_prefix(std::min(rest.size(), sequenceLength(static_cast<unsigned char>(rest[0]))));
+        // The text was checked to be UTF-8; a byte that starts nothing still moves on by one.
+        const std::size_t length = utf8::sequenceLength(static_cast<unsigned char>(rest[0]));
+        rest.remove_prefix(std::min(rest.size(), std::max<std::size_t>(length, 1)));
     }
     return result;
 }

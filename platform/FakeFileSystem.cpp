@@ -1,5 +1,7 @@
 #include "FakeFileSystem.h"
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -94,11 +96,7 @@ std::optional<std::string> FakeFileSystem::contents(const std::string& path) con
 
 std::string FakeFileSystem::join(std::string_view folder, std::string_view name) const
 {
-    std::string path(folder);
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    path += name;
-    return path;
+    return joinPath(folder, name, PathStyle::Posix);
 }
 
 ListingStart FakeFileSystem::list(std::string_view path, AttributeSet requested, const EntrySieve& sieve) const

@@ -2,6 +2,7 @@
 
 #include "PosixDescriptor.h"
 #include "PosixFolder.h"
+#include "Paths.h"
 
 #include <array>
 #include <cerrno>
@@ -104,11 +105,7 @@ private:
 
 std::string PosixFileSystem::join(std::string_view folder, std::string_view name) const
 {
-    std::string path(folder);
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    path += name;
-    return path;
+    return joinPath(folder, name, PathStyle::Posix);
 }
 
 ListingStart PosixFileSystem::list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const

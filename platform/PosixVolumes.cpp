@@ -2,6 +2,7 @@
 // lists them in /proc/self/mountinfo, with the labels that udev links in /dev/disk/by-label.
 #include "PosixVolumes.h"
 
+#include "Paths.h"
 #include "PosixDescriptor.h"
 #include "PosixFileSystem.h"
 
@@ -23,14 +24,6 @@ bool isOneOf(std::string_view value, std::initializer_list<std::string_view> nam
     return std::find(names.begin(), names.end(), value) != names.end();
 }
 
-// `path` is `folder` or lies inside it.
-bool liesIn(std::string_view path, std::string_view folder)
-{
-    if (path.substr(0, folder.size()) != folder)
-        return false;
-    return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
-}
-
 bool startsWith(std::string_view text, std::string_view start)
 {
     return text.substr(0, start.size()) == start;
@@ -49,7 +42,7 @@ bool isSystemPlace(std::string_view root)
     if (startsWith(root, "/run/media/"))
         return false;
     for (const std::string_view place : {"/dev", "/proc", "/sys", "/boot", "/snap", "/run", "/var/run", "/var/lock"})
-        if (liesIn(root, place))
+        if (pathLiesIn(root, place, PathStyle::Posix))
             return true;
     return false;
 }

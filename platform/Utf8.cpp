@@ -44,6 +44,18 @@ std::size_t decodeOne(std::string_view text, char32_t& c, Surrogates surrogates)
     return length;
 }
 
+bool isWellFormed(std::string_view text, Surrogates surrogates)
+{
+    char32_t c = 0;
+    while (!text.empty()) {
+        const std::size_t length = decodeOne(text, c, surrogates);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 void append(std::string& text, char32_t c)
 {
     if (c < 0x80) {

@@ -36,6 +36,9 @@ std::size_t sequenceLength(unsigned char lead);
 /// formed: stray or truncated, overlong, above U+10FFFF, or a surrogate that is not accepted.
 std::size_t decodeOne(std::string_view text, char32_t& c, Surrogates surrogates);
 
+/// Whether all of `text` is well-formed UTF-8, as decodeOne() takes it.
+bool isWellFormed(std::string_view text, Surrogates surrogates = Surrogates::Reject);
+
 /// Appends `c` to `text` in UTF-8 (a surrogate in the extended form).
 void append(std::string& text, char32_t c);
 

@@ -1,5 +1,6 @@
 #include "Win32FileSystem.h"
 
+#include "Paths.h"
 #include "Win32Handles.h"
 #include "Win32Text.h"
 
@@ -8,11 +9,6 @@
 
 namespace brimsel::platform {
 namespace {
-
-bool isSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
 
 // The first entry matching `pattern`, without the short alternative names the listing never
 // uses; an invalid handle (and the system's last error) when there is none.
@@ -76,11 +72,7 @@ std::string Win32FileSystem::join(std::string_view folder, std::string_view name
 {
     // "X:" becomes "X:\…", that drive's root, as the drive's root is what a drive letter
     // with a colon names here.
-    std::string path(folder);
-    if (!path.empty() && !isSeparator(path.back()))
-        path += '\\';
-    path += name;
-    return path;
+    return joinPath(folder, name, PathStyle::Windows);
 }
 
 ListingStart Win32FileSystem::list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const

@@ -2,6 +2,7 @@
 // temporary file beside it, which is flushed, closed and then moved over the old one.
 #include "Win32FileSystem.h"
 
+#include "Paths.h"
 #include "Win32Handles.h"
 #include "Win32Text.h"
 
@@ -19,15 +20,6 @@ constexpr int TemporaryNames = 0x10000;
 bool mayPassSoon(DWORD error)
 {
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-}
-
-// Everything up to and including the last separator of `path`, or its drive ("X:").
-std::wstring folderPart(const std::wstring& path)
-{
-    const auto separator = path.find_last_of(L"\\/");
-    if (separator != std::wstring::npos)
-        return path.substr(0, separator + 1);
-    return (path.size() >= 2 && path[1] == L':') ? path.substr(0, 2) : std::wstring();
 }
 
 bool tooLong(const std::wstring& path)
@@ -130,7 +122,7 @@ WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view
     if (replace == Replace::No && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return WriteResult{WriteStatus::Exists, {}};
 
-    TemporaryFile temporary(folderPart(path));
+    TemporaryFile temporary(wideName(folderPartOf(target, PathStyle::Windows)));
     if (!temporary.created())
         return WriteResult{WriteStatus::CannotCreate, IoError::fromCode(static_cast<int>(temporary.error()))};
     // The index is at most 52,000 bytes, far below what one call can write.

@@ -2,7 +2,10 @@
 
 #include "Pictures.h"
 #include "StandardErrorReport.h"
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 #include "forms/ShownPath.h"
 
 #include <QKeyEvent>

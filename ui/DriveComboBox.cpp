@@ -3,7 +3,10 @@
 #include "DirectoryListBox.h"
 #include "Pictures.h"
 #include "StandardErrorReport.h"
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 
 #include <functional>
 #include <vector>

@@ -10,7 +10,10 @@
 #include "ScreenCentre.h"
 #include "StandardErrorReport.h"
 #include "WindowStates.h"
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 #include "forms/FormTables.h"
 #include "forms/ShownPath.h"
 

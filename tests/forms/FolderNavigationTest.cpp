@@ -34,7 +34,7 @@ protected:
 
     FolderNavigation opened()
     {
-        FolderNavigation navigation(fs, last, PathStyle::Posix);
+        FolderNavigation navigation(fs, last, platform::PathStyle::Posix);
         navigation.load();
         return navigation;
     }
@@ -164,12 +164,12 @@ TEST_F(FolderNavigationTest, TheNextDialogOpensWhereTheLastOneClosed)
         FolderNavigation navigation = opened();
         navigation.openItem(lineOf(navigation, "/home/anna/Musica/Verdi"));
     }
-    EXPECT_EQ(FolderNavigation(fs, last, PathStyle::Posix).directory(), "/home/anna/Musica/Verdi");
+    EXPECT_EQ(FolderNavigation(fs, last, platform::PathStyle::Posix).directory(), "/home/anna/Musica/Verdi");
 }
 
 TEST_F(FolderNavigationTest, ReadsNoFolderUntilLoaded)
 {
-    const FolderNavigation navigation(fs, last, PathStyle::Posix);
+    const FolderNavigation navigation(fs, last, platform::PathStyle::Posix);
     EXPECT_FALSE(navigation.loaded());
     EXPECT_TRUE(navigation.items().empty());
     EXPECT_TRUE(navigation.volumes().empty());

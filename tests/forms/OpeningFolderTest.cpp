@@ -1,6 +1,9 @@
 // Where a folder dialog opens when the process's current directory vanished under the program,
 // and the folders above a path that it falls back on.
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 
 #include "CaseLabel.h"
 #include "platform/FakeFileSystem.h"
@@ -11,7 +14,7 @@ namespace brimsel::forms {
 namespace {
 
 struct ParentCase : test::LabelledCase {
-    PathStyle style;
+    platform::PathStyle style;
     const char* path;
     const char* parent;
 };
@@ -20,23 +23,23 @@ class ParentFolderTest : public ::testing::TestWithParam<ParentCase> {};
 
 TEST_P(ParentFolderTest, IsThePathWithoutItsLastNameAndNothingAboveARoot)
 {
-    EXPECT_EQ(parentFolderOf(GetParam().path, GetParam().style), GetParam().parent);
+    EXPECT_EQ(platform::parentFolderOf(GetParam().path, GetParam().style), GetParam().parent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ParentFolderTest,
-    ::testing::Values(ParentCase{{"PosixFolder"}, PathStyle::Posix, "/home/anna", "/home"},
-                      ParentCase{{"PosixUnderRoot"}, PathStyle::Posix, "/home", "/"},
-                      ParentCase{{"PosixRoot"}, PathStyle::Posix, "/", ""},
-                      ParentCase{{"PosixTrailingSeparator"}, PathStyle::Posix, "/home/anna/", "/home"},
-                      ParentCase{{"PosixRelative"}, PathStyle::Posix, "Musica/Rock", "Musica"},
-                      ParentCase{{"PosixBareName"}, PathStyle::Posix, "Musica", ""},
-                      ParentCase{{"PosixEmpty"}, PathStyle::Posix, "", ""},
-                      ParentCase{{"DriveFolder"}, PathStyle::Windows, "e:\\Musica\\Rock", "e:\\Musica"},
-                      ParentCase{{"DriveUnderRoot"}, PathStyle::Windows, "e:\\Musica", "e:\\"},
-                      ParentCase{{"DriveRoot"}, PathStyle::Windows, "e:\\", ""},
-                      ParentCase{{"ShareFolder"}, PathStyle::Windows, "\\\\nas\\musica\\Jazz", "\\\\nas\\musica\\"},
-                      ParentCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", ""}),
+    ::testing::Values(ParentCase{{"PosixFolder"}, platform::PathStyle::Posix, "/home/anna", "/home"},
+                      ParentCase{{"PosixUnderRoot"}, platform::PathStyle::Posix, "/home", "/"},
+                      ParentCase{{"PosixRoot"}, platform::PathStyle::Posix, "/", ""},
+                      ParentCase{{"PosixTrailingSeparator"}, platform::PathStyle::Posix, "/home/anna/", "/home"},
+                      ParentCase{{"PosixRelative"}, platform::PathStyle::Posix, "Musica/Rock", "Musica"},
+                      ParentCase{{"PosixBareName"}, platform::PathStyle::Posix, "Musica", ""},
+                      ParentCase{{"PosixEmpty"}, platform::PathStyle::Posix, "", ""},
+                      ParentCase{{"DriveFolder"}, platform::PathStyle::Windows, "e:\\Musica\\Rock", "e:\\Musica"},
+                      ParentCase{{"DriveUnderRoot"}, platform::PathStyle::Windows, "e:\\Musica", "e:\\"},
+                      ParentCase{{"DriveRoot"}, platform::PathStyle::Windows, "e:\\", ""},
+                      ParentCase{{"ShareFolder"}, platform::PathStyle::Windows, "\\\\nas\\musica\\Jazz", "\\\\nas\\musica\\"},
+                      ParentCase{{"ShareRoot"}, platform::PathStyle::Windows, "\\\\nas\\musica", ""}),
     test::ByLabel());
 
 // A fake file layer whose current directory vanished: it names `vanished` (empty: names none,
@@ -95,28 +98,28 @@ protected:
 
 TEST_F(OpeningFolderTest, IsTheCurrentDirectoryWhileItExists)
 {
-    EXPECT_EQ(openingFolder(fs_, "/media/usb", PathStyle::Posix), "/home/anna/Musica");
+    EXPECT_EQ(openingFolder(fs_, "/media/usb", platform::PathStyle::Posix), "/home/anna/Musica");
     EXPECT_EQ(fs_.currentDirectory(), "/home/anna/Musica");
 }
 
 TEST_F(OpeningFolderTest, IsTheNearestFolderAboveTheVanishedOneItStillNames)
 {
     fs_.vanish("/home/anna/Musica/Rock/Live");
-    EXPECT_EQ(openingFolder(fs_, "/media/usb", PathStyle::Posix), "/home/anna/Musica");
+    EXPECT_EQ(openingFolder(fs_, "/media/usb", platform::PathStyle::Posix), "/home/anna/Musica");
     EXPECT_EQ(fs_.currentDirectory(), "/home/anna/Musica");
 }
 
 TEST_F(OpeningFolderTest, IsTheNearestFolderAboveTheLastShownWhenTheSystemNamesNone)
 {
     fs_.vanish("");
-    EXPECT_EQ(openingFolder(fs_, "/media/usb/Musica/Vecchia", PathStyle::Posix), "/media/usb");
+    EXPECT_EQ(openingFolder(fs_, "/media/usb/Musica/Vecchia", platform::PathStyle::Posix), "/media/usb");
     EXPECT_EQ(fs_.currentDirectory(), "/media/usb");
 }
 
 TEST_F(OpeningFolderTest, IsTheRootWhenNothingElseIsKnown)
 {
     fs_.vanish("");
-    EXPECT_EQ(openingFolder(fs_, "", PathStyle::Posix), "/");
+    EXPECT_EQ(openingFolder(fs_, "", platform::PathStyle::Posix), "/");
     EXPECT_EQ(fs_.currentDirectory(), "/");
 }
 
@@ -125,16 +128,16 @@ TEST_F(OpeningFolderTest, ASubfolderThatMayNotBeEnteredIsPassedForTheOneAbove)
     fs_.fake().addFolder("/home/anna/Chiusa");
     fs_.fake().makeUnlistable("/home/anna/Chiusa", platform::FakeFileSystem::AccessDenied);
     fs_.vanish("/home/anna/Chiusa/Sotto");
-    EXPECT_EQ(openingFolder(fs_, "", PathStyle::Posix), "/home/anna");
+    EXPECT_EQ(openingFolder(fs_, "", platform::PathStyle::Posix), "/home/anna");
 }
 
 TEST(NearestFolderTest, StopsAtTheRootEvenWhenTheRootIsGone)
 {
     platform::FakeFileSystem fs;
     fs.addFolder("/a");
-    EXPECT_EQ(nearestFolder(fs, "/a/b/c", PathStyle::Posix), "/a");
-    EXPECT_EQ(nearestFolder(fs, "/a", PathStyle::Posix), "/a");
-    EXPECT_EQ(nearestFolder(fs, "e:\\Musica\\Rock", PathStyle::Windows), "e:\\");
+    EXPECT_EQ(nearestFolder(fs, "/a/b/c", platform::PathStyle::Posix), "/a");
+    EXPECT_EQ(nearestFolder(fs, "/a", platform::PathStyle::Posix), "/a");
+    EXPECT_EQ(nearestFolder(fs, "e:\\Musica\\Rock", platform::PathStyle::Windows), "e:\\");
 }
 
 TEST(NearestFolderTest, OnAVolumeStopsAtTheVolumesRoot)
@@ -143,9 +146,9 @@ TEST(NearestFolderTest, OnAVolumeStopsAtTheVolumesRoot)
     fs.addFolder("/media");
     fs.addFolder("/media/usb");
     fs.addFolder("/media/usb/Musica");
-    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/usb/Musica/Via", "/media/usb", PathStyle::Posix), "/media/usb/Musica");
-    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd/Musica", "/media/cd", PathStyle::Posix), "/media/cd");
-    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd", "/media/cd", PathStyle::Posix), "/media/cd");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/usb/Musica/Via", "/media/usb", platform::PathStyle::Posix), "/media/usb/Musica");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd/Musica", "/media/cd", platform::PathStyle::Posix), "/media/cd");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd", "/media/cd", platform::PathStyle::Posix), "/media/cd");
 }
 
 TEST(LastFoldersTest, TheLastShownIsTheLatestFolderOnAnyVolumeAndNeverEmpty)

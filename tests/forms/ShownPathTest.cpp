@@ -13,27 +13,6 @@
 namespace brimsel::forms {
 namespace {
 
-struct Utf8Case : test::LabelledCase {
-    std::string text;
-    bool utf8;
-};
-
-class IsUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
-
-TEST_P(IsUtf8Test, TakesOnlyWellFormedSequences)
-{
-    EXPECT_EQ(isUtf8(GetParam().text), GetParam().utf8);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, IsUtf8Test,
-    ::testing::Values(Utf8Case{{"Ascii"}, "Musica", true}, Utf8Case{{"Latin1InUtf8"}, "Caf\xC3\xA9", true},
-                      Utf8Case{{"FourBytes"}, "\xF0\x9F\x8E\xB5", true}, Utf8Case{{"Latin1Byte"}, "Caf\xE9", false},
-                      Utf8Case{{"CutShort"}, "Caf\xC3", false}, Utf8Case{{"Overlong"}, "\xC0\xAF", false},
-                      Utf8Case{{"Surrogate"}, "\xED\xA0\x80", false},
-                      Utf8Case{{"AboveUnicode"}, "\xF4\x90\x80\x80", false}),
-    test::ByLabel());
-
 class ShownPathTest : public ::testing::Test {
 protected:
     platform::AnsiCodec codec_ = test::openCodec();
@@ -44,9 +23,9 @@ TEST_F(ShownPathTest, ANameThatIsNotUtf8ShowsDecodedFromThePlayersCodePage)
     EXPECT_EQ(shownName("Caf\xE9", codec_), "Caf\xC3\xA9");
     EXPECT_EQ(shownName("\x80uro", codec_), "\xE2\x82\xACuro");
     EXPECT_EQ(shownName("Caf\xC3\xA9", codec_), "Caf\xC3\xA9");
-    EXPECT_EQ(shownPath("/srv/Caf\xE9/Caf\xC3\xA9/Gr\xFC\xDF", codec_, PathStyle::Posix),
+    EXPECT_EQ(shownPath("/srv/Caf\xE9/Caf\xC3\xA9/Gr\xFC\xDF", codec_, platform::PathStyle::Posix),
               "/srv/Caf\xC3\xA9/Caf\xC3\xA9/Gr\xC3\xBC\xC3\x9F");
-    EXPECT_EQ(shownPath("e:\\Caf\xE9\\", codec_, PathStyle::Windows), "e:\\Caf\xC3\xA9\\");
+    EXPECT_EQ(shownPath("e:\\Caf\xE9\\", codec_, platform::PathStyle::Windows), "e:\\Caf\xC3\xA9\\");
 }
 
 TEST_F(ShownPathTest, AShownPathFindsTheFolderWhoseBytesItDecoded)
@@ -55,12 +34,12 @@ TEST_F(ShownPathTest, AShownPathFindsTheFolderWhoseBytesItDecoded)
     for (const char* folder : {"/srv", "/srv/Caf\xE9", "/srv/Caf\xC3\xA9", "/srv/Gr\xFC\xDF", "/srv/Gr\xFC\xDF/CD1"})
         fs.addFolder(folder);
     // Spelt as the disk has it, the UTF-8 folder; otherwise the one in the code page.
-    EXPECT_EQ(pathOnDisk(fs, "/srv/Caf\xC3\xA9", codec_, PathStyle::Posix), "/srv/Caf\xC3\xA9");
-    EXPECT_EQ(pathOnDisk(fs, "/srv/Gr\xC3\xBC\xC3\x9F/CD1", codec_, PathStyle::Posix), "/srv/Gr\xFC\xDF/CD1");
-    EXPECT_EQ(pathOnDisk(fs, "srv/../srv/Gr\xC3\xBC\xC3\x9F", codec_, PathStyle::Posix), "srv/../srv/Gr\xFC\xDF");
+    EXPECT_EQ(pathOnDisk(fs, "/srv/Caf\xC3\xA9", codec_, platform::PathStyle::Posix), "/srv/Caf\xC3\xA9");
+    EXPECT_EQ(pathOnDisk(fs, "/srv/Gr\xC3\xBC\xC3\x9F/CD1", codec_, platform::PathStyle::Posix), "/srv/Gr\xFC\xDF/CD1");
+    EXPECT_EQ(pathOnDisk(fs, "srv/../srv/Gr\xC3\xBC\xC3\x9F", codec_, platform::PathStyle::Posix), "srv/../srv/Gr\xFC\xDF");
     // A path that names nothing stays as typed.
-    EXPECT_EQ(pathOnDisk(fs, "/srv/Th\xC3\xA9/x", codec_, PathStyle::Posix), "/srv/Th\xC3\xA9/x");
-    EXPECT_EQ(pathOnDisk(fs, "", codec_, PathStyle::Posix), "");
+    EXPECT_EQ(pathOnDisk(fs, "/srv/Th\xC3\xA9/x", codec_, platform::PathStyle::Posix), "/srv/Th\xC3\xA9/x");
+    EXPECT_EQ(pathOnDisk(fs, "", codec_, platform::PathStyle::Posix), "");
 }
 
 TEST_F(ShownPathTest, AHandedBackPathComesBackExactlyEvenWhereTwoFoldersShowAlike)
@@ -68,19 +47,19 @@ TEST_F(ShownPathTest, AHandedBackPathComesBackExactlyEvenWhereTwoFoldersShowAlik
     platform::FakeFileSystem fs;
     for (const char* folder : {"/srv", "/srv/Caf\xE9", "/srv/Caf\xE9/CD1", "/srv/Caf\xC3\xA9", "/srv/Caf\xC3\xA9/CD1"})
         fs.addFolder(folder);
-    const ShownPath latin1(shownPath("/srv/Caf\xE9", codec_, PathStyle::Posix), "/srv/Caf\xE9");
+    const ShownPath latin1(shownPath("/srv/Caf\xE9", codec_, platform::PathStyle::Posix), "/srv/Caf\xE9");
     EXPECT_EQ(latin1.shown(), "/srv/Caf\xC3\xA9");
-    EXPECT_EQ(latin1.pathFor(fs, "/srv/Caf\xC3\xA9", codec_, PathStyle::Posix), "/srv/Caf\xE9");
-    EXPECT_EQ(latin1.pathFor(fs, "/srv/Caf\xC3\xA9/CD1", codec_, PathStyle::Posix), "/srv/Caf\xE9/CD1");
+    EXPECT_EQ(latin1.pathFor(fs, "/srv/Caf\xC3\xA9", codec_, platform::PathStyle::Posix), "/srv/Caf\xE9");
+    EXPECT_EQ(latin1.pathFor(fs, "/srv/Caf\xC3\xA9/CD1", codec_, platform::PathStyle::Posix), "/srv/Caf\xE9/CD1");
     // Only whole names carry it on; anything else is typed by hand.
     EXPECT_EQ(latin1.pathFor(fs,
                              "/srv/Caf\xC3\xA9"
                              "2",
-                             codec_, PathStyle::Posix),
+                             codec_, platform::PathStyle::Posix),
               "/srv/Caf\xC3\xA9"
               "2");
-    EXPECT_EQ(latin1.pathFor(fs, "/srv", codec_, PathStyle::Posix), "/srv");
-    EXPECT_EQ(ShownPath().pathFor(fs, "/srv/Caf\xC3\xA9", codec_, PathStyle::Posix), "/srv/Caf\xC3\xA9");
+    EXPECT_EQ(latin1.pathFor(fs, "/srv", codec_, platform::PathStyle::Posix), "/srv");
+    EXPECT_EQ(ShownPath().pathFor(fs, "/srv/Caf\xC3\xA9", codec_, platform::PathStyle::Posix), "/srv/Caf\xC3\xA9");
 }
 
 #ifndef _WIN32

@@ -2,7 +2,10 @@
 
 // The folder dialog's folder list on a system LISTBOX, owner-drawn: each line its folder's
 // picture and name, one step further in for each folder below the root.
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 
 #include <windows.h>
 

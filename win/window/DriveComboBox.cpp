@@ -3,7 +3,10 @@
 #include "Dpi.h"
 #include "GdiObject.h"
 #include "Shell.h"
-#include "forms/FolderDialog.h"
+#include "forms/DriveSelector.h"
+#include "forms/FolderList.h"
+#include "forms/LastFolders.h"
+#include "forms/NearestFolder.h"
 #include "platform/Win32Text.h"
 
 namespace brimsel::win {

@@ -1,0 +1,52 @@
+#pragma once
+
+// Paths as the two systems write them, for every part of the program that takes one apart:
+// POSIX ("/a/b", root "/") and Windows ("c:\a\b", root "c:\" or "c:", shares
+// "\\server\share\", "/" taken as well as "\", names compared without regard to case). Paths
+// are the file layer's strings (UTF-8, or bytes that are not).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace brimsel::platform {
+
+enum class PathStyle { Posix, Windows };
+
+/// The style of the system being built for.
+#ifdef _WIN32
+constexpr PathStyle NativePathStyle = PathStyle::Windows;
+#else
+constexpr PathStyle NativePathStyle = PathStyle::Posix;
+#endif
+
+/// Whether `c` separates folders in paths of `style`.
+bool isPathSeparator(char c, PathStyle style = NativePathStyle);
+
+/// The separator that `style` writes.
+char pathSeparator(PathStyle style = NativePathStyle);
+
+/// The length of the root that begins `path`: "/" on POSIX; "c:\" (or "c:"), or
+/// "\\server\share\" on Windows. 0 for a relative path.
+std::size_t pathRootLength(std::string_view path, PathStyle style = NativePathStyle);
+
+/// `name` inside `folder`, with the style's separator and without doubling one that `folder`
+/// already ends with ("c:" gives "c:\name", that drive's root). An empty folder gives the name.
+std::string joinPath(std::string_view folder, std::string_view name, PathStyle style = NativePathStyle);
+
+/// The folder above `path`: the path without its last name, keeping the separator of a root
+/// ("/a/b" gives "/a", "/a" gives "/", "c:\a" gives "c:\"). Empty for a root, and for a name
+/// with no folder above it.
+std::string parentFolderOf(std::string_view path, PathStyle style = NativePathStyle);
+
+/// Everything of `path` up to and including its last separator, or its drive ("c:" of
+/// "c:name"); empty for a bare name.
+std::string folderPartOf(std::string_view path, PathStyle style = NativePathStyle);
+
+/// True when `path` is `folder` or lies inside it, names compared as `style` compares them.
+bool pathLiesIn(std::string_view path, std::string_view folder, PathStyle style = NativePathStyle);
+
+/// `name` with its ASCII and Latin-1 letters (UTF-8 C3 80 to C3 9E) in lower case, byte for
+/// byte otherwise: how Windows names that differ in case alone are made equal.
+std::string foldedName(std::string_view name);
+
+} // namespace brimsel::platform

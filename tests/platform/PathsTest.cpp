@@ -1,0 +1,72 @@
+// Paths as POSIX and Windows write them, taken apart the one way every part of the program uses.
+#include "platform/Paths.h"
+
+#include "CaseLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace brimsel::platform {
+namespace {
+
+struct PathCase : test::LabelledCase {
+    PathStyle style;
+    const char* path;
+    std::size_t root;
+    const char* parent;
+    const char* folderPart;
+};
+
+class PathPartsTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathPartsTest, RootParentAndFolder)
+{
+    const PathCase& c = GetParam();
+    EXPECT_EQ(pathRootLength(c.path, c.style), c.root);
+    EXPECT_EQ(parentFolderOf(c.path, c.style), c.parent);
+    EXPECT_EQ(folderPartOf(c.path, c.style), c.folderPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathPartsTest,
+    ::testing::Values(PathCase{{"PosixRoot"}, PathStyle::Posix, "/", 1, "", "/"},
+                      PathCase{{"PosixFolder"}, PathStyle::Posix, "/a/b", 1, "/a", "/a/"},
+                      PathCase{{"PosixTopFolder"}, PathStyle::Posix, "/a", 1, "/", "/"},
+                      PathCase{{"PosixRelative"}, PathStyle::Posix, "a/b//", 0, "a", "a/b//"},
+                      PathCase{{"PosixBackslashIsAName"}, PathStyle::Posix, "a\\b", 0, "", ""},
+                      PathCase{{"DriveRoot"}, PathStyle::Windows, "c:\\", 3, "", "c:\\"},
+                      PathCase{{"DriveAlone"}, PathStyle::Windows, "c:", 2, "", "c:"},
+                      PathCase{{"DriveFolder"}, PathStyle::Windows, "c:\\a\\b", 3, "c:\\a", "c:\\a\\"},
+                      PathCase{{"DriveTopFolder"}, PathStyle::Windows, "c:/a", 3, "c:/", "c:/"},
+                      PathCase{{"DriveRelative"}, PathStyle::Windows, "c:name", 2, "c:", "c:"},
+                      PathCase{{"Share"}, PathStyle::Windows, "\\\\nas\\musica\\Verdi", 13, "\\\\nas\\musica\\",
+                               "\\\\nas\\musica\\"},
+                      PathCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", 12, "", "\\\\nas\\"}),
+    test::ByLabel());
+
+TEST(PathsTest, JoinAddsOneSeparator)
+{
+    EXPECT_EQ(joinPath("/a/", "b", PathStyle::Posix), "/a/b");
+    EXPECT_EQ(joinPath("/", "b", PathStyle::Posix), "/b");
+    EXPECT_EQ(joinPath("a", "b", PathStyle::Posix), "a/b");
+    EXPECT_EQ(joinPath("", "b", PathStyle::Posix), "b");
+    EXPECT_EQ(joinPath("c:", "b", PathStyle::Windows), "c:\\b") << "a drive's root";
+    EXPECT_EQ(joinPath("c:/a", "b", PathStyle::Windows), "c:/a\\b");
+}
+
+TEST(PathsTest, LiesInComparesNamesAsTheSystemDoes)
+{
+    EXPECT_TRUE(pathLiesIn("/media/usb/Musica", "/media/usb", PathStyle::Posix));
+    EXPECT_TRUE(pathLiesIn("/media/usb", "/media/usb/", PathStyle::Posix));
+    EXPECT_FALSE(pathLiesIn("/media/usb2", "/media/usb", PathStyle::Posix)) << "a name's start is no folder";
+    EXPECT_FALSE(pathLiesIn("/Media/usb", "/media", PathStyle::Posix));
+    EXPECT_TRUE(pathLiesIn("D:/Musica", "d:\\", PathStyle::Windows));
+    EXPECT_TRUE(pathLiesIn("c:\\CAFÉ\\x", "C:\\café", PathStyle::Windows)) << "Latin-1 letters in either case";
+}
+
+TEST(PathsTest, FoldsAsciiAndLatinOneLettersOnly)
+{
+    EXPECT_EQ(foldedName("ÀÉÎ×Þ AZ az Ÿ"), "àéî×þ az az Ÿ");
+}
+
+} // namespace
+} // namespace brimsel::platform
