@@ -9,28 +9,62 @@ namespace {
 using platform::utf8::isHighSurrogate;
 using platform::utf8::isLowSurrogate;
 
-// A surrogate without its pair becomes U+FFFD, as the edits would store it.
-std::string utf8Of(const std::u16string& text)
+// `length` moved back where it would split a surrogate pair of `text`.
+std::size_t atCharacter(std::u16string_view text, std::size_t length)
 {
-    return platform::utf8::fromUtf16(std::u16string_view(text), platform::utf8::Surrogates::Reject);
+    if (length > 0 && length < text.size() && isHighSurrogate(text[length - 1]) && isLowSurrogate(text[length]))
+        return length - 1;
+    return length;
+}
+
+// The longest start of `text`, ending on a whole character, whose stored length is at most
+// `budget`; found by halving, as the stored length only grows with the text.
+std::size_t longestStartWithin(std::u16string_view text, std::size_t budget, const StoredLength& storedLength)
+{
+    std::size_t fits = 0;
+    std::size_t passes = text.size() + 1;
+    while (passes - fits > 1) {
+        const std::size_t middle = fits + (passes - fits) / 2;
+        const std::size_t candidate = atCharacter(text, middle);
+        if (candidate > fits && storedLength(text.substr(0, candidate)) <= budget)
+            fits = candidate;
+        else
+            passes = middle;
+    }
+    return fits;
 }
 
 } // namespace
 
+bool keepWithinLimit(std::u16string& text, std::size_t& cursor, std::size_t limit, const StoredLength& storedLength)
+{
+    cursor = std::min(cursor, text.size());
+    if (storedLength(text) <= limit)
+        return false;
+    const std::u16string_view typed = std::u16string_view(text).substr(0, cursor);
+    const std::u16string_view after = std::u16string_view(text).substr(cursor);
+    const std::size_t afterLength = storedLength(after);
+    if (afterLength < limit) {
+        // What was typed or pasted keeps as much of its start as fits beside the rest.
+        const std::size_t kept = longestStartWithin(typed, limit - afterLength, storedLength);
+        text = std::u16string(typed.substr(0, kept)) + std::u16string(after);
+        cursor = kept;
+        return true;
+    }
+    // Even the text after the cursor alone is too long: all that was typed goes, and the rest
+    // loses its end.
+    const std::u16string rest(after);
+    text = rest.substr(0, longestStartWithin(rest, limit, storedLength));
+    cursor = 0;
+    return true;
+}
+
 bool keepTitleWithinLimit(std::u16string& text, std::size_t& cursor, const platform::AnsiCodec& codec)
 {
-    bool cut = false;
-    cursor = std::min(cursor, text.size());
-    while (!text.empty() && titleCharacters(codec, utf8Of(text)) > MaxTitleCharacters) {
-        // The character before the cursor, or the last one when the cursor is at the start.
-        const std::size_t end = cursor > 0 ? cursor : text.size();
-        const std::size_t length = end >= 2 && isLowSurrogate(text[end - 1]) && isHighSurrogate(text[end - 2]) ? 2 : 1;
-        text.erase(end - length, length);
-        if (cursor > 0)
-            cursor -= length;
-        cut = true;
-    }
-    return cut;
+    return keepWithinLimit(text, cursor, MaxTitleCharacters, [&codec](std::u16string_view piece) {
+        // A surrogate without its pair becomes U+FFFD, as the edits would store it.
+        return titleCharacters(codec, platform::utf8::fromUtf16(piece, platform::utf8::Surrogates::Reject));
+    });
 }
 
 } // namespace brimsel::forms

@@ -52,5 +52,32 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{{"AccentedLettersCountOnce"}, std::u16string(61, u'\u00E8'), 61, std::u16string(60, u'\u00E8'), 60}),
     test::ByLabel());
 
+// The most an edit takes, pasted at once: cut in one step. Each measure is counted, so that a
+// cut that measured the text once per character removed would fail here, however fast.
+TEST(TitleFieldCutTest, APasteOfTheMostAnEditTakesIsCutInOneStep)
+{
+    std::u16string text(32767, u'x');
+    std::size_t cursor = text.size();
+    int measures = 0;
+    const StoredLength counted = [&measures](std::u16string_view piece) {
+        ++measures;
+        return piece.size();
+    };
+    EXPECT_TRUE(keepWithinLimit(text, cursor, 60, counted));
+    EXPECT_EQ(text, std::u16string(60, u'x'));
+    EXPECT_EQ(cursor, 60u);
+    EXPECT_LE(measures, 20) << "about log2(32,767) measures, not one per character cut";
+}
+
+// Typed at the start of a full field: what was typed goes, then the end of the rest.
+TEST(TitleFieldCutTest, TypedBeforeAFullFieldCutsTheEnd)
+{
+    std::u16string text = u"ab" + std::u16string(60, u'x') + u"yz";
+    std::size_t cursor = 2;
+    EXPECT_TRUE(keepWithinLimit(text, cursor, 60, [](std::u16string_view piece) { return piece.size(); }));
+    EXPECT_EQ(text, std::u16string(60, u'x'));
+    EXPECT_EQ(cursor, 0u);
+}
+
 } // namespace
 } // namespace brimsel::forms
