@@ -20,6 +20,19 @@ std::string volumeCaption(const platform::Volume& volume, platform::PathStyle st
     return root + " [" + volume.detail + "]";
 }
 
+Picture drivePicture(platform::VolumeKind kind)
+{
+    using platform::VolumeKind;
+    switch (kind) {
+    case VolumeKind::Removable: return Picture::DriveRemovable;
+    case VolumeKind::Network: return Picture::DriveNetwork;
+    case VolumeKind::CdRom: return Picture::DriveCdRom;
+    case VolumeKind::RamDisk: return Picture::DriveRam;
+    case VolumeKind::Fixed: break;
+    }
+    return Picture::DriveFixed;
+}
+
 int volumeIndexOf(const std::vector<platform::Volume>& volumes, std::string_view path, platform::PathStyle style)
 {
     int best = -1;

@@ -4,6 +4,7 @@
 // order, each with what a toolkit needs to make and place it. Positions and sizes are pixels at
 // 96 dots per inch, in the client area of the control's parent.
 #include "Colour.h"
+#include "Pictures.h"
 
 #include <cstddef>
 #include <optional>
@@ -87,6 +88,8 @@ struct Control {
     std::optional<Colour> textColour; ///< none for the window's text colour
     /// It reaches past its parent on purpose, and the parent clips it.
     bool clippedByParent = false;
+    /// The picture a speed button shows to the left of its caption.
+    std::optional<Picture> picture;
 };
 
 /// A form: a window or dialog with its controls.

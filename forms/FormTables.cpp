@@ -79,6 +79,11 @@ public:
         control_.clippedByParent = true;
         return *this;
     }
+    Row& showing(Picture picture)
+    {
+        control_.picture = picture;
+        return *this;
+    }
 
     operator Control() const { return control_; }
 
@@ -98,11 +103,11 @@ const Form& mainForm()
         332,
         118,
         {
-            Row(K::SpeedButton, "SpeedButtonEsci", "&Esci", {256, 90, 73, 25}),
+            Row(K::SpeedButton, "SpeedButtonEsci", "&Esci", {256, 90, 73, 25}).showing(Picture::Esci),
             Row(K::Label, "Label1", "Directory di destinazione", {3, 48, 141, 13}).bold(),
-            Row(K::SpeedButton, "SpeedButton1", "", {304, 64, 23, 22}),
-            Row(K::SpeedButton, "InfoSpeedButton", "&About...", {130, 90, 73, 25}),
-            Row(K::SpeedButton, "SpeedButton2", "&Esegui", {3, 90, 73, 25}),
+            Row(K::SpeedButton, "SpeedButton1", "", {304, 64, 23, 22}).showing(Picture::FolderTree),
+            Row(K::SpeedButton, "InfoSpeedButton", "&About...", {130, 90, 73, 25}).showing(Picture::Book),
+            Row(K::SpeedButton, "SpeedButton2", "&Esegui", {3, 90, 73, 25}).showing(Picture::Tick),
             Row(K::Edit, "DirEdit", "", {2, 64, 295, 21}).tab(0, true),
             // The title is taken only while the check box is ticked.
             Row(K::Edit, "TitleEdit", "", {2, 24, 327, 21}).tab(1, true).disabled().maxLength(MaxTitleCharacters),

@@ -2,6 +2,7 @@
 
 #include "AccessKeys.h"
 #include "FormFont.h"
+#include "Pictures.h"
 #include "Place.h"
 #include "ScreenCentre.h"
 #include "WindowStates.h"
@@ -16,8 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-// C source declaring AboutIcon_xpm.
-#include "pictures/AboutIcon.xpm"
 
 namespace brimsel::ui {
 namespace {
@@ -112,7 +111,7 @@ TAboutForm::TAboutForm(controls::LinkOpener openLink, QWidget* owner)
     const forms::Form& form = forms::aboutForm();
     setObjectName(fromTable(form.name));
     setWindowTitle(fromTable(form.caption));
-    setWindowIcon(QIcon(QPixmap(AboutIcon_xpm)));
+    setWindowIcon(QIcon(picture(Picture::AboutIcon)));
     setFixedSize(form.clientWidth, form.clientHeight);
     refuseWindowStates(*this, DialogRefusedStates);
     // The font first: every control takes it as it is made, the links keep it as their own.

@@ -11,22 +11,6 @@
 #include <QSignalBlocker>
 
 namespace brimsel::ui {
-namespace {
-
-Picture pictureOf(platform::VolumeKind kind)
-{
-    using platform::VolumeKind;
-    switch (kind) {
-    case VolumeKind::Removable: return Picture::DriveRemovable;
-    case VolumeKind::Network: return Picture::DriveNetwork;
-    case VolumeKind::CdRom: return Picture::DriveCdRom;
-    case VolumeKind::RamDisk: return Picture::DriveRam;
-    case VolumeKind::Fixed: break;
-    }
-    return Picture::DriveFixed;
-}
-
-} // namespace
 
 TDriveComboBox::TDriveComboBox(FolderDialogState& state, QWidget* parent) : QComboBox(parent), state_(state)
 {
@@ -57,7 +41,7 @@ void TDriveComboBox::fill()
     volumes_ = state_.volumes();
     clear();
     for (const platform::Volume& volume : volumes_)
-        addItem(QIcon(picture(pictureOf(volume.kind))), QString::fromStdString(forms::volumeCaption(volume)));
+        addItem(QIcon(picture(forms::drivePicture(volume.kind))), QString::fromStdString(forms::volumeCaption(volume)));
     filled_ = true;
     followList();
 }

@@ -1,39 +1,27 @@
 #pragma once
 
+// The program's pictures (forms/Pictures.h) as Qt draws them.
+#include "forms/Pictures.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
 namespace brimsel::ui {
 
-/// The program's own pictures, drawn as XPM in ui/pictures.
-enum class Picture {
-    Esci,           ///< exit button: one 16 x 16 image
-    FolderTree,     ///< folder button: normal and disabled 16 x 16 images side by side
-    Book,           ///< About button: as above
-    Tick,           ///< execute button: as above
-    FolderClosed,   ///< folder list: a subfolder of the folder shown
-    FolderOpen,     ///< folder list: a folder between the root and the folder shown
-    FolderShown,    ///< folder list: the folder shown
-    DriveRemovable, ///< drive selector, one per kind of volume
-    DriveFixed,
-    DriveNetwork,
-    DriveCdRom,
-    DriveRam,
-};
+using forms::Picture;
 
-/// `image` with every pixel of its bottom-left pixel's colour made transparent, the rule the
-/// pictures are drawn for.
-QImage withTransparentCorner(const QImage& image);
+/// `picture` as a Qt image, its transparent pixels clear.
+QImage imageOf(const forms::PixelPicture& picture);
 
 /// The whole picture as drawn, with its transparent colour applied.
 QImage pictureImage(Picture which);
 
-/// A 16 x 16 picture ready to draw (the folder list's and drive selector's icons).
+/// A picture ready to draw (the folder list's and drive selector's icons, the About dialog's).
 QPixmap picture(Picture which);
 
-/// A button's icon: the picture's first 16 x 16 image for the normal state and, where the
-/// picture holds a second one beside it, that image for the disabled state.
+/// A button's icon: its normal image and, where the picture holds one, its disabled image, as
+/// forms::buttonImage() cuts them.
 QIcon buttonIcon(Picture which);
 
 } // namespace brimsel::ui

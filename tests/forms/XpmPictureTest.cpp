@@ -1,3 +1,4 @@
+#include "forms/Pictures.h"
 #include "forms/XpmPicture.h"
 
 #include "CaseLabel.h"
@@ -5,14 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
-
-// The pictures both windows draw, as the program ships them.
-#include "ui/pictures/Book.xpm"
-#include "ui/pictures/Esci.xpm"
-#include "ui/pictures/FolderTree.xpm"
-#include "ui/pictures/Tick.xpm"
 
 namespace brimsel::forms {
 namespace {
@@ -83,7 +77,7 @@ TEST(XpmPicture, BottomLeftColourBecomesTransparentEverywhere)
 
 TEST(XpmPicture, ButtonImagesAreTheNormalAndDisabledHalves)
 {
-    const PixelPicture tick = withTransparentCorner(*decode(Tick_xpm));
+    const PixelPicture tick = *pictureOf(Picture::Tick);
     ASSERT_EQ(tick.width, 32);
     const PixelPicture normal = buttonImage(tick, PictureState::Normal);
     const PixelPicture disabled = buttonImage(tick, PictureState::Disabled);
@@ -98,7 +92,7 @@ TEST(XpmPicture, ButtonImagesAreTheNormalAndDisabledHalves)
 
 TEST(XpmPicture, APictureWithOneImageShowsItWhenDisabledToo)
 {
-    const PixelPicture esci = withTransparentCorner(*decode(Esci_xpm));
+    const PixelPicture esci = *pictureOf(Picture::Esci);
     const PixelPicture disabled = buttonImage(esci, PictureState::Disabled);
     EXPECT_EQ(disabled.pixels, buttonImage(esci, PictureState::Normal).pixels);
     // The white cross on the red ground.
@@ -106,20 +100,15 @@ TEST(XpmPicture, APictureWithOneImageShowsItWhenDisabledToo)
     EXPECT_EQ(disabled.at(7, 3), clRed);
 }
 
-TEST(XpmPicture, EveryButtonPictureDecodesWithATransparentCorner)
+TEST(XpmPicture, EveryPictureDecodesWithATransparentCorner)
 {
-    const std::vector<std::pair<const char* const*, std::size_t>> pictures{{Esci_xpm, std::size(Esci_xpm)},
-                                                                           {FolderTree_xpm, std::size(FolderTree_xpm)},
-                                                                           {Book_xpm, std::size(Book_xpm)},
-                                                                           {Tick_xpm, std::size(Tick_xpm)}};
-    for (const auto& [lines, count] : pictures) {
-        const std::optional<PixelPicture> picture = decodeXpm(lines, count);
-        ASSERT_TRUE(picture) << lines[0];
-        EXPECT_EQ(picture->height, 16);
-        const PixelPicture clear = withTransparentCorner(*picture);
-        EXPECT_TRUE(clear.isTransparent(0, 15));
+    for (int which = 0; which <= static_cast<int>(Picture::AboutIcon); ++which) {
+        const std::optional<PixelPicture> picture = pictureOf(static_cast<Picture>(which));
+        ASSERT_TRUE(picture) << which;
+        EXPECT_EQ(picture->height, static_cast<Picture>(which) == Picture::AboutIcon ? 32 : 16) << which;
+        EXPECT_TRUE(picture->isTransparent(0, picture->height - 1)) << which;
         // Something is drawn in each image.
-        EXPECT_NE(std::count(clear.transparent.begin(), clear.transparent.end(), false), 0) << lines[0];
+        EXPECT_NE(std::count(picture->transparent.begin(), picture->transparent.end(), false), 0) << which;
     }
 }
 

@@ -37,8 +37,8 @@ PaintedControls::PaintedControls(const forms::Form& form)
         const forms::Control& row = form.controls[index];
         painted_[index] =
             row.parent.empty() && (row.kind == ControlKind::Label || row.kind == ControlKind::SpeedButton);
-        if (row.kind == ControlKind::SpeedButton)
-            pictures_[index] = speedButtonPicture(row.name);
+        if (row.picture)
+            pictures_[index] = forms::pictureOf(*row.picture);
     }
 }
 

@@ -2,40 +2,7 @@
 
 #include "forms/Colour.h"
 
-#include <utility>
-
-// Each XPM file is C source declaring one array.
-#include "ui/pictures/Book.xpm"
-#include "ui/pictures/Esci.xpm"
-#include "ui/pictures/FolderTree.xpm"
-#include "ui/pictures/Tick.xpm"
-
 namespace brimsel::win {
-namespace {
-
-template <std::size_t Count>
-std::optional<forms::PixelPicture> decoded(const char* const (&lines)[Count])
-{
-    std::optional<forms::PixelPicture> picture = forms::decodeXpm(lines, Count);
-    if (picture)
-        picture = forms::withTransparentCorner(std::move(*picture));
-    return picture;
-}
-
-} // namespace
-
-std::optional<forms::PixelPicture> speedButtonPicture(std::string_view controlName)
-{
-    if (controlName == "SpeedButtonEsci")
-        return decoded(Esci_xpm);
-    if (controlName == "SpeedButton1")
-        return decoded(FolderTree_xpm);
-    if (controlName == "InfoSpeedButton")
-        return decoded(Book_xpm);
-    if (controlName == "SpeedButton2")
-        return decoded(Tick_xpm);
-    return std::nullopt;
-}
 
 void drawPicture(HDC dc, int left, int top, const forms::PixelPicture& image, int size)
 {

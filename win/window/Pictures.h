@@ -1,8 +1,7 @@
 #pragma once
 
-// The speed buttons' pictures, the same XPM files the Qt window draws (ui/pictures), compiled in
-// and drawn at the window's dpi.
-#include "forms/XpmPicture.h"
+// Drawing the program's pictures (forms/Pictures.h) at the window's dpi.
+#include "forms/Pictures.h"
 
 #include <windows.h>
 
@@ -10,10 +9,6 @@
 #include <string_view>
 
 namespace brimsel::win {
-
-/// The picture of the main form's speed button `controlName`, decoded, with its transparent
-/// colour applied; nothing for a control that has none.
-std::optional<forms::PixelPicture> speedButtonPicture(std::string_view controlName);
 
 /// Draws `image` with its top left at (`left`, `top`), `size` pixels wide and high, leaving its
 /// transparent pixels as they are.
