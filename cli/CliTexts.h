@@ -2,12 +2,14 @@
 
 // The command line's own texts, in Italian like the rest of the program. The index command's
 // messages are not here: they are the core's and are printed as they stand.
+#include "BrimselVersion.h"
+
 #include <string_view>
 
 namespace brimsel::cli::texts {
 
 constexpr std::string_view ProgramName = "brimsel-index";
-constexpr std::string_view Version = "brimsel-index 1.1.0";
+constexpr std::string_view Version = "brimsel-index " BRIMSEL_VERSION;
 
 constexpr std::string_view Help =
     "Uso: brimsel-index [--title TESTO] [--yes | --no] [--verbose] DIRECTORY...\n"

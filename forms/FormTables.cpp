@@ -1,5 +1,7 @@
 #include "FormTables.h"
 
+#include "BrimselVersion.h"
+
 #include "index/Title.h"
 
 namespace brimsel::forms {
@@ -99,7 +101,7 @@ const Form& mainForm()
 {
     static const Form form{
         "MainForm",
-        "Brimsel v1.1",
+        "Brimsel v" BRIMSEL_VERSION_SHORT,
         332,
         118,
         {
@@ -172,7 +174,7 @@ const Form& aboutForm()
                 .aligned(Alignment::Centre)
                 .colour(clNavy)
                 .clipped(),
-            Row(K::Label, "Label3", "Versione 1.1", {8, 31, 59, 13}).on("Panel1").autoSized(),
+            Row(K::Label, "Label3", "Versione " BRIMSEL_VERSION_SHORT, {8, 31, 59, 13}).on("Panel1").autoSized(),
             Row(K::Label, "Label4", "Data Rilascio : 20.10.2000", {195, 31, 126, 13})
                 .on("Panel1")
                 .autoSized(Alignment::Right),
