@@ -14,15 +14,14 @@ std::vector<const Control*> accessKeyOrder(const Form& form)
     return order;
 }
 
-const Control* accessKeyControl(const Form& form, char32_t key)
+const Control* accessKeyControl(const Form& form, char32_t key, const TakesKeyNow& takesKeyNow)
 {
-    const std::vector<const Control*> order = accessKeyOrder(form);
-    std::vector<std::string_view> captions;
-    captions.reserve(order.size());
-    for (const Control* control : order)
-        captions.push_back(control->caption);
-    const std::optional<std::size_t> target = accessKeyTarget(captions, key);
-    return target ? order[*target] : nullptr;
+    for (const Control* control : accessKeyOrder(form)) {
+        const std::optional<char32_t> own = accessKeyOf(control->caption);
+        if (own && sameAccessKey(*own, key) && (takesKeyNow ? takesKeyNow(*control) : control->enabled))
+            return control;
+    }
+    return nullptr;
 }
 
 std::vector<const Control*> plainKeyControls(const Form& form)

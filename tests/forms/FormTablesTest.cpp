@@ -191,6 +191,12 @@ TEST(AccessKeyOrderTest, WindowlessControlsComeBeforeWindowedOnesWhateverTheCrea
     EXPECT_EQ(accessKeyControl(form, U'a')->name, "Other");
     ASSERT_NE(accessKeyControl(form, U'n'), nullptr);
     EXPECT_EQ(accessKeyControl(form, U'n')->name, "Check");
+
+    // A control that cannot take its key now leaves it to the next one marking it.
+    const auto allBut = [](std::string_view name) { return [name](const Control& c) { return c.name != name; }; };
+    ASSERT_NE(accessKeyControl(form, U'a', allBut("Other")), nullptr);
+    EXPECT_EQ(accessKeyControl(form, U'a', allBut("Other"))->name, "Apply");
+    EXPECT_EQ(accessKeyControl(form, U'n', allBut("Check")), nullptr);
 }
 
 struct KindCase : test::LabelledCase {

@@ -180,14 +180,15 @@ int accessKeyTarget(HWND window, const FormControls& controls, const MSG& messag
     } else if (message.message != WM_SYSCHAR) {
         return -1;
     }
-    const forms::Control* target = forms::accessKeyControl(form, static_cast<char32_t>(message.wParam));
-    if (!target || !forms::answersAccessKey(target->kind))
-        return -1;
-    const auto index = static_cast<std::size_t>(target - form.controls.data());
     // A control painted by its form has no window: its row says whether it is enabled.
-    const HWND control = controls.at(index);
-    const bool enabled = control ? IsWindowEnabled(control) != FALSE : target->enabled;
-    return enabled ? static_cast<int>(index) : -1;
+    const auto takesKeyNow = [&](const forms::Control& row) {
+        const HWND control = controls.at(static_cast<std::size_t>(&row - form.controls.data()));
+        return control ? IsWindowEnabled(control) != FALSE && IsWindowVisible(control) != FALSE : row.enabled;
+    };
+    const forms::Control* target = forms::accessKeyControl(form, static_cast<char32_t>(message.wParam), takesKeyNow);
+    if (!target)
+        return -1;
+    return static_cast<int>(target - form.controls.data());
 }
 
 void pressAccessKey(const FormControls& controls, std::size_t index)
