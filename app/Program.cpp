@@ -3,6 +3,7 @@
 #include "ui/AboutForm.h"
 #include "ui/MainForm.h"
 #include "ui/SelectDirForm.h"
+#include "forms/FormTables.h"
 #include "ui/StandardErrorReport.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ QIcon programIcon()
 
 Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
 {
-    ui::setApplicationTitle(QString::fromLatin1(ApplicationTitle));
+    ui::setApplicationTitle(QString::fromLatin1(forms::ApplicationTitle));
     // Ties the windows to the installed desktop entry (on Wayland it is the application's id).
     QGuiApplication::setDesktopFileName(QStringLiteral("brimsel"));
     QApplication::setWindowIcon(programIcon());

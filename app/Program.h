@@ -16,9 +16,6 @@ class TSelectDirForm;
 
 namespace brimsel::app {
 
-/// The application title. Window captions say v1.1; this alone says v1.0.
-inline constexpr const char* ApplicationTitle = "Brimsel v1.0";
-
 /// The program icon, drawn at 16, 32, 48 and 256 pixels.
 QIcon programIcon();
 

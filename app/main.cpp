@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "forms/FormTables.h"
 #include "ui/StandardErrorReport.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
     std::optional<brimsel::platform::AnsiCodec> codec = brimsel::platform::AnsiCodec::open(error);
     if (!codec) {
         // Without the conversion no name could be stored right: say why and end here.
-        brimsel::ui::setApplicationTitle(QString::fromLatin1(brimsel::app::ApplicationTitle));
+        brimsel::ui::setApplicationTitle(QString::fromLatin1(brimsel::forms::ApplicationTitle));
         brimsel::ui::showStandardErrorReport(QString::fromStdString(error));
         return 1;
     }

@@ -18,6 +18,10 @@ const Form& selectDirForm();
 /// release date, the lines about the program, the credit line and the two links.
 const Form& aboutForm();
 
+/// The application title: the text of the taskbar button and the caption of the standard error
+/// report. The window captions say v1.1; this alone says v1.0, as the program always has.
+inline constexpr const char* ApplicationTitle = "Brimsel v1.0";
+
 /// The About dialog's credit line, and what its two links show and open.
 inline constexpr const char* AboutCreditLine = "Realizzato dal gruppo Brimsel";
 inline constexpr const char* AboutMailAddress = "info@example.org";

@@ -1,6 +1,7 @@
 // Start-up and exit: the application title and the window caption, the windows created and
 // their order, and the ways the program ends.
 #include "app/Program.h"
+#include "forms/FormTables.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "platform/NativeFileSystem.h"
@@ -49,7 +50,7 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
 {
     const Program program(brimsel::test::openCodec());
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brimsel v1.0"));
-    QCOMPARE(QString::fromLatin1(brimsel::app::ApplicationTitle), QStringLiteral("Brimsel v1.0"));
+    QCOMPARE(QString::fromLatin1(brimsel::forms::ApplicationTitle), QStringLiteral("Brimsel v1.0"));
     // The caption is the window's own: Qt appends the display name to captions, so that stays
     // the application's name and is never set apart.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());

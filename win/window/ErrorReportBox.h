@@ -5,13 +5,14 @@
 // title.
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace brimsel::win {
 
-/// The application's title: the text of its taskbar button and the caption of its error
-/// reports, kept as the earlier release showed it.
-inline constexpr const wchar_t* ErrorReportTitle = L"Brimsel v1.0";
+/// The application's title (forms::ApplicationTitle): the text of its taskbar button and the
+/// caption of its error reports.
+std::wstring applicationTitle();
 
 /// Shows `message` (UTF-8) as the standard error report, modal to `owner` (may be null).
 void showStandardErrorReport(HWND owner, std::string_view message);

@@ -25,7 +25,8 @@ int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
     brimsel::platform::NativeFileSystem fileSystem;
     // The application's window carries the title the taskbar shows; the windows below are
     // destroyed with it, once the message loop has ended, the last created first.
-    Application application(ErrorReportTitle);
+    const std::wstring title = applicationTitle();
+    Application application(title.c_str());
     MainWindow& window =
         application.createForm<MainWindow>(fileSystem, codec, application.handle(), LinkOpener(openWithShell));
     // One About dialog made at start-up and never shown: the button opens a new one each time.
