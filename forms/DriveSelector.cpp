@@ -5,19 +5,23 @@ namespace brimsel::forms {
 std::string volumeCaption(const platform::Volume& volume, platform::PathStyle style)
 {
     std::string root = volume.root;
-    // A drive shows as its letter in lower case and a colon.
-    if (style == platform::PathStyle::Windows && root.size() <= 3 && root.size() >= 2 && root[1] == ':')
+    std::string detail = volume.detail;
+    // A drive shows as its letter in lower case and a colon, and its label or share in the case
+    // of the letter.
+    if (style == platform::PathStyle::Windows && root.size() <= 3 && root.size() >= 2 && root[1] == ':') {
         root = platform::foldedName(root.substr(0, 2));
-    if (volume.detail.empty())
+        detail = platform::foldedName(detail);
+    }
+    if (detail.empty())
         return root;
     switch (volume.kind) {
-    case platform::VolumeKind::Network: return root + " " + volume.detail;
+    case platform::VolumeKind::Network: return root + " " + detail;
     case platform::VolumeKind::Removable: return root;
     case platform::VolumeKind::Fixed:
     case platform::VolumeKind::CdRom:
     case platform::VolumeKind::RamDisk: break;
     }
-    return root + " [" + volume.detail + "]";
+    return root + " [" + detail + "]";
 }
 
 Picture drivePicture(platform::VolumeKind kind)

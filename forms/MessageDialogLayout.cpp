@@ -25,8 +25,13 @@ MessageDialogMetrics scaledMetrics(const MessageDialogMetrics& metrics, unsigned
     return scaled;
 }
 
+int captionClientWidth(int captionTextWidth, unsigned dpi)
+{
+    return captionTextWidth + scaledBy(TitleBarItemsWidth, dpi);
+}
+
 MessageDialogLayout layOutMessageDialog(int textWidth, int textHeight, std::size_t buttonCount,
-                                        const MessageDialogMetrics& metrics)
+                                        const MessageDialogMetrics& metrics, int minimumClientWidth)
 {
     MessageDialogLayout layout;
     const int m = metrics.margin;
@@ -37,7 +42,7 @@ MessageDialogLayout layOutMessageDialog(int textWidth, int textHeight, std::size
 
     const int count = static_cast<int>(buttonCount);
     const int rowWidth = count * metrics.buttonWidth + std::max(0, count - 1) * metrics.buttonGap;
-    layout.clientWidth = std::max(layout.text.right() + m, rowWidth + 2 * m);
+    layout.clientWidth = std::max({layout.text.right() + m, rowWidth + 2 * m, minimumClientWidth});
     const int buttonTop = upperBottom + m;
     int left = (layout.clientWidth - rowWidth) / 2;
     for (int index = 0; index < count; ++index) {

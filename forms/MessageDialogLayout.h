@@ -31,10 +31,23 @@ struct MessageDialogLayout {
     std::vector<Rect> buttons; ///< left to right
 };
 
+/// What a title bar holds beside its caption, in pixels at 96 dpi: the window's icon and three
+/// buttons, each about as wide as a title bar is high, and the gaps between them. Window
+/// managers draw these whatever a dialog asks for.
+constexpr int TitleBarItemsWidth = 4 * 24;
+
+/// Title bars draw their caption bold, in a font no smaller than this, in pixels at 96 dpi.
+constexpr int TitleFontPixels = 13;
+
+/// The narrowest client area, at `dpi`, whose title bar shows a caption `captionTextWidth`
+/// pixels wide (measured in the title bar's font at that dpi) whole.
+int captionClientWidth(int captionTextWidth, unsigned dpi);
+
 /// Lays out a dialog whose text measures `textWidth` by `textHeight` with `buttonCount`
 /// buttons. A text lower than the icon is centred beside it; the buttons are centred under
-/// both, and the dialog grows to hold whichever is wider.
+/// both, and the dialog grows to hold whichever is wider, and to `minimumClientWidth` (the
+/// room its caption needs: captionClientWidth()).
 MessageDialogLayout layOutMessageDialog(int textWidth, int textHeight, std::size_t buttonCount,
-                                        const MessageDialogMetrics& metrics);
+                                        const MessageDialogMetrics& metrics, int minimumClientWidth = 0);
 
 } // namespace brimsel::forms

@@ -34,10 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{
             {"NetworkShareName"}, platform::PathStyle::Posix, {"/vol", "//nas/musica", VolumeKind::Network}, "/vol //nas/musica"},
         CaptionCase{{"RemovableShowsNoLabel"}, platform::PathStyle::Posix, {"/vol", "STICK", VolumeKind::Removable}, "/vol"},
-        CaptionCase{{"DriveInLowerCase"}, platform::PathStyle::Windows, {"C:\\", "SISTEMA", VolumeKind::Fixed}, "c: [SISTEMA]"},
+        // On Windows the label and the share's name come in the case of the letter: lower.
+        CaptionCase{{"DriveInLowerCase"}, platform::PathStyle::Windows, {"C:\\", "SISTEMA", VolumeKind::Fixed}, "c: [sistema]"},
         CaptionCase{{"NetworkDrive"},
                     platform::PathStyle::Windows,
-                    {"M:\\", "\\\\nas\\musica", VolumeKind::Network},
+                    {"M:\\", "\\\\NAS\\Musica", VolumeKind::Network},
                     "m: \\\\nas\\musica"}),
     test::ByLabel());
 

@@ -65,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, MessageDialogLayoutTable,
                              LayoutCase{{"TallText"}, 100, 52, 1, 168, 111, {56, 12, 100, 52}, 46}),
                          test::ByLabel());
 
+// "Disk full." in a box captioned "Brimsel v1.0": the text and the button alone would make it
+// narrower than its title bar needs, and the caption would show cut.
+TEST(MessageDialogLayout, IsWideEnoughForItsCaption)
+{
+    const int caption = captionClientWidth(80, 96);
+    EXPECT_EQ(caption, 80 + TitleBarItemsWidth);
+    const MessageDialogLayout layout = layOutMessageDialog(55, 13, 1, {}, caption);
+    EXPECT_EQ(layout.clientWidth, caption);
+    EXPECT_EQ(layout.buttons.at(0).left, (caption - 75) / 2) << "the button stays centred";
+    EXPECT_EQ(captionClientWidth(120, 144), 120 + TitleBarItemsWidth * 3 / 2);
+    EXPECT_EQ(layOutMessageDialog(300, 13, 1, {}, caption).clientWidth, 368) << "a wider text decides";
+}
+
 TEST(MessageDialogLayout, ScalesItsMetricsWithTheDpi)
 {
     const MessageDialogMetrics at144 = scaledMetrics({}, 144);
