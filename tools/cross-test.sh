@@ -9,9 +9,8 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh core windows
 
 jobs=$(nproc)
-cmake -S . -B build/win -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DBRIMSEL_WERROR=ON -DBRIMSEL_GUI=OFF -DBUILD_TESTING=ON
-cmake --build build/win -j "$jobs"
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
 # The native program, to compare the two builds' indexes byte for byte.
 cmake -S . -B build/win-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIMSEL_WERROR=ON \
     -DBRIMSEL_BENCH=OFF -DBRIMSEL_GUI=OFF -DBUILD_TESTING=OFF
