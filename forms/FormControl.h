@@ -56,13 +56,11 @@ bool contains(const Rect& outer, const Rect& inner);
 /// True when the two rectangles share at least one pixel.
 bool overlap(const Rect& first, const Rect& second);
 
-/// Where a text lies across its control.
 enum class Alignment { Left, Centre, Right };
 
-/// The edge drawn around a panel or bevel.
+/// Panels' and bevels' edges.
 enum class Edge { None, Raised, Lowered };
 
-/// One control of a form.
 struct Control {
     std::string_view name; ///< the control's fixed name, unique in its form
     ControlKind kind = ControlKind::Label;
@@ -92,7 +90,6 @@ struct Control {
     std::optional<Picture> picture;
 };
 
-/// A form: a window or dialog with its controls.
 struct Form {
     std::string_view name;
     std::string_view caption; ///< UTF-8; empty for a dialog without a caption
