@@ -160,49 +160,34 @@ void THyperLabel::HandleButtonRelease(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void THyperLabel::deliver(const forms::HyperLabelNotices& notices)
-{
-    // The base's press and release handling runs when Qt hands the label its own events.
-    for (const forms::HyperLabelNotice notice : notices) {
-        switch (notice) {
-        case forms::HyperLabelNotice::PointerEnter: HandlePointerEnter(); break;
-        case forms::HyperLabelNotice::PointerLeave: HandlePointerLeave(); break;
-        case forms::HyperLabelNotice::ButtonPress: apply(behaviour_.HandleButtonPress()); break;
-        case forms::HyperLabelNotice::ButtonRelease: apply(behaviour_.HandleButtonRelease()); break;
-        }
-    }
-}
-
 bool THyperLabel::isOver(QPointF position) const
 {
     const QWidget* const top = window();
     return isVisibleTo(top) && top->childAt(position.toPoint()) == this;
 }
 
+void THyperLabel::follow(const forms::HyperLabelNotices& notices)
+{
+    apply(forms::deliver(behaviour_, notices));
+}
+
 bool THyperLabel::eventFilter(QObject* watched, QEvent* event)
 {
     // Each pointer event of the label's window arrives here once, before Qt picks the widget
-    // that gets it.
+    // that gets it. The base's press and release handling runs when Qt hands the label its own.
     if (!watched->isWindowType() || static_cast<QWindow*>(watched) != window()->windowHandle())
         return false;
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        deliver(tracker_.pointerMoved(isOver(mouse->position())));
+    case QEvent::MouseMove: follow(pointer_.pointerMoved(isOver(mouse()->position()))); break;
+    // The second press of a double-click comes as a press too, before its double-click.
+    case QEvent::MouseButtonPress:
+        follow(pointer_.buttonPressed(pointerButton(mouse()->button()), isOver(mouse()->position())));
         break;
-    }
-    case QEvent::MouseButtonPress: {
-        // The second press of a double-click comes as a press too, before its double-click.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        deliver(tracker_.buttonPressed(pointerButton(mouse->button()), isOver(mouse->position())));
+    case QEvent::MouseButtonRelease:
+        follow(pointer_.buttonReleased(pointerButton(mouse()->button()), isOver(mouse()->position())));
         break;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        deliver(tracker_.buttonReleased(pointerButton(mouse->button()), isOver(mouse->position())));
-        break;
-    }
-    case QEvent::Leave: deliver(tracker_.pointerMoved(false)); break;
+    case QEvent::Leave: follow(pointer_.pointerMoved(false)); break;
     default: break;
     }
     return false;

@@ -26,7 +26,7 @@ void openWithDesktop(const QString& url);
 ///
 /// Its behaviour is the one both windows share (forms::HyperLabelBehaviour): four handlers over
 /// (`Hovering`, `Pressed`) and `SavedColour`. Every pointer event of the label's window, not
-/// only those Qt hands the label, goes through the shared tracking (forms::HyperLabelTracker),
+/// only those Qt hands the label, goes through the shared routing (forms::HyperLabelPointer),
 /// which turns them into those four notifications the way a classic desktop delivers them:
 /// Qt's own entries and leaves, and its grab of the pointer for any button, would differ from
 /// it. This class draws the colour they leave and opens the link.
@@ -75,13 +75,13 @@ protected:
 private:
     void setFontColour(const QColor& colour);
     void apply(const forms::HyperLabelOutcome& outcome);
-    // Handles the notifications the tracking made of one pointer event of the window.
-    void deliver(const forms::HyperLabelNotices& notices);
+    // Hands the notifications the routing made of one pointer event of the window to the label.
+    void follow(const forms::HyperLabelNotices& notices);
     // Whether the pointer, at `position` in the window, is over this label and nothing above it.
     bool isOver(QPointF position) const;
 
     forms::HyperLabelBehaviour behaviour_;
-    forms::HyperLabelTracker tracker_;
+    forms::HyperLabelPointer pointer_;
     LinkOpener openLink_;
 };
 

@@ -1,61 +1,15 @@
 #include "forms/HyperLabelPointer.h"
 
 namespace brimsel::forms {
-namespace {
 
-// Only real crossings count: a window system may report one that the button tracking has
-// already reported, such as the leave that follows a release away from the label.
-HyperLabelNotices crossing(const HyperLabelBehaviour& label, bool inside)
+bool HyperLabelPointer::reachesLabel(bool over) const
 {
-    if (inside && !label.isHovering())
-        return {HyperLabelNotice::PointerEnter};
-    if (!inside && label.isHovering())
-        return {HyperLabelNotice::PointerLeave};
-    return {};
+    // The control holding the capture gets every press and release; with none held, the control
+    // under the pointer does.
+    return capture_ == Capture::Label || (capture_ == Capture::None && over);
 }
 
-} // namespace
-
-HyperLabelNotices HyperLabelPointer::pointerCrossed(const HyperLabelBehaviour& label, bool inside) const
-{
-    return crossing(label, inside);
-}
-
-HyperLabelNotices HyperLabelPointer::pointerMoved(const HyperLabelBehaviour& label, bool inside, bool buttonHeld) const
-{
-    // While a button pressed on the label is held, the window system routes the pointer to the
-    // label and reports no crossings; the label still has to see itself left and entered again.
-    if (!buttonHeld)
-        return {};
-    return crossing(label, inside);
-}
-
-HyperLabelNotices HyperLabelPointer::buttonPressed(const HyperLabelBehaviour& label, PointerButton button, bool inside)
-{
-    if (button == PointerButton::Left)
-        captured_ = true;
-    HyperLabelNotices notices{HyperLabelNotice::ButtonPress};
-    // A window system reports no entry when the label came under a pointer that did not move (a
-    // window shown or a label moved beneath it). The press does not change whether the label
-    // counts the pointer inside, so the entry is decided here and handled after the press.
-    if (inside && !label.isHovering())
-        notices.push_back(HyperLabelNotice::PointerEnter);
-    return notices;
-}
-
-HyperLabelNotices HyperLabelPointer::buttonReleased(PointerButton button, bool inside)
-{
-    // While the left button holds the pointer any release reaches the label; otherwise only a
-    // release over it does.
-    const bool reachesLabel = captured_ || inside;
-    if (button == PointerButton::Left)
-        captured_ = false;
-    if (!reachesLabel)
-        return {};
-    return {HyperLabelNotice::ButtonRelease};
-}
-
-void HyperLabelTracker::compare(bool over, HyperLabelNotices& notices)
+void HyperLabelPointer::compare(bool over, HyperLabelNotices& notices)
 {
     if (over == underPointer_)
         return;
@@ -66,31 +20,31 @@ void HyperLabelTracker::compare(bool over, HyperLabelNotices& notices)
         notices.push_back(over ? HyperLabelNotice::PointerEnter : HyperLabelNotice::PointerLeave);
 }
 
-HyperLabelNotices HyperLabelTracker::pointerMoved(bool over)
+HyperLabelNotices HyperLabelPointer::pointerMoved(bool over)
 {
     HyperLabelNotices notices;
     compare(over, notices);
     return notices;
 }
 
-HyperLabelNotices HyperLabelTracker::buttonPressed(PointerButton button, bool over)
+HyperLabelNotices HyperLabelPointer::buttonPressed(PointerButton button, bool over)
 {
     HyperLabelNotices notices;
-    // While another control holds the capture, the press goes to it.
-    const bool reachesLabel = over && capture_ != Capture::Other;
-    if (reachesLabel)
+    const bool reaches = reachesLabel(over);
+    if (reaches)
         notices.push_back(HyperLabelNotice::ButtonPress);
     if (button == PointerButton::Left && capture_ == Capture::None)
-        capture_ = reachesLabel ? Capture::Label : Capture::Other;
+        capture_ = reaches ? Capture::Label : Capture::Other;
+    // The entry a window system did not report (the label came under a still pointer) is found
+    // now, after the press.
     compare(over, notices);
     return notices;
 }
 
-HyperLabelNotices HyperLabelTracker::buttonReleased(PointerButton button, bool over)
+HyperLabelNotices HyperLabelPointer::buttonReleased(PointerButton button, bool over)
 {
     HyperLabelNotices notices;
-    const bool reachesLabel = capture_ == Capture::Label || (capture_ == Capture::None && over);
-    if (reachesLabel)
+    if (reachesLabel(over))
         notices.push_back(HyperLabelNotice::ButtonRelease);
     if (button == PointerButton::Left)
         capture_ = Capture::None;
@@ -98,6 +52,12 @@ HyperLabelNotices HyperLabelTracker::buttonReleased(PointerButton button, bool o
     // it since another control's capture stays so, still without an entry.
     compare(over, notices);
     return notices;
+}
+
+void HyperLabelPointer::captureLost()
+{
+    if (capture_ == Capture::Label)
+        capture_ = Capture::None;
 }
 
 HyperLabelOutcome deliver(HyperLabelBehaviour& label, const HyperLabelNotices& notices)

@@ -1,17 +1,25 @@
 #pragma once
 
-// The hyperlink label's pointer routing: how a window system's raw pointer events become the
-// label's four notifications, the way a classic desktop delivers them. Both windows route
-// through it, so they agree on every path the pointer can take:
-// - entry and leave only when the pointer crosses the label's edge, also while a button that
-//   was pressed on the label is held and the window system reports nothing but moves;
-// - a crossing the label has already seen is not reported again;
-// - a left press on the label captures the pointer until the left release, so that release
-//   reaches the label wherever it happens;
-// - right and middle presses take no capture: their releases reach the label only over it;
+// The hyperlink label's pointer routing: how a window system's pointer events become the label's
+// four notifications, the way a classic desktop delivers them. Both windows feed their labels'
+// routers, so they agree on every path the pointer can take:
+// - the control under the pointer is compared, at each event, with the one under it before; the
+//   label is told of the pointer entering or leaving it only while no control holds the capture,
+//   or while the label itself does, and a crossing already told is not told again;
+// - a left press on the label captures the pointer until the left release: that release, and any
+//   other press or release while it lasts, reaches the label wherever it happens;
+// - a left press elsewhere captures the pointer for the control pressed, and while it lasts
+//   nothing reaches the label. A pointer that came onto the label meanwhile makes it the control
+//   under the pointer all the same, without an entry: it is not hovered, a click there opens
+//   nothing, and leaving it is a leave without entry;
+// - right and middle presses take no capture: each release reaches the label only over it, and
+//   the pointer enters and leaves labels while they are held;
 // - the second press of a double-click is a press like any other;
-// - an entry not yet seen when a press arrives over the label is reported right after the
-//   press, so the release that follows finds the pointer inside.
+// - a press over the label comes before the entry the label has not yet been told of (a label
+//   that came under a pointer that did not move), as a comparison at the next idle would tell it.
+//
+// A window system that hands the label only its own events (those over it, and all of them while
+// the label holds the capture) feeds just those: it never sees another control's capture.
 #include "forms/HyperLabelBehaviour.h"
 
 #include <vector>
@@ -29,66 +37,35 @@ enum class PointerButton {
 /// The label's four notifications.
 enum class HyperLabelNotice { PointerEnter, PointerLeave, ButtonPress, ButtonRelease };
 
-/// The notifications one raw event turns into, in the order they are to be handled.
+/// The notifications one pointer event turns into, in the order they are to be handled.
 using HyperLabelNotices = std::vector<HyperLabelNotice>;
 
 class HyperLabelPointer {
 public:
-    /// The window system reports the pointer crossing the label's edge, onto it (`inside`) or
-    /// off it.
-    HyperLabelNotices pointerCrossed(const HyperLabelBehaviour& label, bool inside) const;
-    /// A move that reaches the label, ending over it (`inside`) or not; `buttonHeld` when any
-    /// button is down, which is when the window system reports no crossings of its own.
-    HyperLabelNotices pointerMoved(const HyperLabelBehaviour& label, bool inside, bool buttonHeld) const;
-    /// A press on the label, also the second press of a double-click; `inside` says whether the
-    /// pointer is over the label, which it is unless the label moved away beneath it.
-    HyperLabelNotices buttonPressed(const HyperLabelBehaviour& label, PointerButton button, bool inside);
-    /// A release the window system hands to the label, over it (`inside`) or not. Nothing comes
-    /// of it when it does not reach the label: the window passes it on as unhandled.
-    HyperLabelNotices buttonReleased(PointerButton button, bool inside);
-
-    /// Whether a left press on the label holds the pointer; a window system that routes the
-    /// pointer only on request takes and gives back its capture as this changes.
-    bool isCaptured() const { return captured_; }
-
-private:
-    bool captured_ = false;
-};
-
-/// The pointer as the classic desktop tracks it for one windowless label, fed with every pointer
-/// event of the label's window, not only those the toolkit hands the label:
-/// - the control under the pointer is compared, at each event, with the one under it before;
-///   the label is told of the pointer entering or leaving it only while no control holds the
-///   capture, or while the label itself does. A pointer that came onto the label while another
-///   control held the capture makes it the control under the pointer all the same, without an
-///   entry: it is not hovered, a click there opens nothing, and leaving it is a leave without
-///   entry;
-/// - a left press captures the pointer for the control pressed until the left release, which
-///   then reaches that control wherever it happens; while another control holds it, no press
-///   or release reaches the label;
-/// - right and middle presses take no capture: each release reaches the control it happens
-///   over, and the pointer enters and leaves labels while they are held;
-/// - a press over the label comes before the entry the label has not yet been told of (a label
-///   that came under a pointer that did not move), as an idle comparison would tell it.
-class HyperLabelTracker {
-public:
-    /// The pointer moved, ending over the label (`over`) or not; also for the pointer leaving
-    /// the window (not over).
+    /// The pointer is now over the label (`over`) or not: a move the window reports, the window
+    /// system's own notice of the pointer crossing the label's edge, or the pointer leaving the
+    /// window (not over).
     HyperLabelNotices pointerMoved(bool over);
-    /// A press anywhere in the window, over the label or not; the second press of a
+    /// A press over the label (`over`) or elsewhere in its window; the second press of a
     /// double-click too.
     HyperLabelNotices buttonPressed(PointerButton button, bool over);
-    /// A release anywhere in the window, over the label or not.
+    /// A release over the label (`over`) or elsewhere in its window.
     HyperLabelNotices buttonReleased(PointerButton button, bool over);
+    /// Another window took the pointer from the label (a dialog shown, a switch to another
+    /// program): the left release will never come, so the label stays pressed, and the capture
+    /// ends here.
+    void captureLost();
 
     /// Whether the label is the control under the pointer, as last compared.
     bool isUnderPointer() const { return underPointer_; }
-    /// Whether a left press on the label holds the pointer.
+    /// Whether a left press on the label holds the pointer; a window system that routes the
+    /// pointer only on request takes and gives back its capture as this changes.
     bool isCaptured() const { return capture_ == Capture::Label; }
 
 private:
     enum class Capture { None, Label, Other };
     void compare(bool over, HyperLabelNotices& notices);
+    bool reachesLabel(bool over) const;
 
     bool underPointer_ = false;
     Capture capture_ = Capture::None;

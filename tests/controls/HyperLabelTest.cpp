@@ -68,16 +68,12 @@ private slots:
     void construction();
     void parentFontNoLongerReaches();
     void properties();
-    void stateTable_data();
-    void stateTable();
-    void handlerSequences_data();
-    void handlerSequences();
+    void handlersCalledDirectlyShowTheSharedBehaviour();
     void pointerPaths_data();
     void pointerPaths();
     void defaultOpenerUsesDesktopServices();
     void eachLabelOpensThroughItsOwnOpener();
     void releaseStillReachesQLabelHandling();
-    void rightDragFromOneLabelToTheOtherOpensTheSecond();
 
 private:
     using Step = void (HyperLabelTest::*)(const QString& step);
@@ -216,178 +212,19 @@ void HyperLabelTest::applyHandlerStep(const QString& step)
     } else if (step.startsWith("release")) {
         QMouseEvent event = mouse(QEvent::MouseButtonRelease, buttons.value(step.mid(7)));
         label_->HandleButtonRelease(&event);
-    } else if (step.startsWith("set-hyper=")) {
-        label_->setProperty("HyperColour", namedColour(step.mid(10)));
-    } else if (step.startsWith("set-pressed=")) {
-        label_->setProperty("PressedColour", namedColour(step.mid(12)));
     } else {
         QFAIL(qPrintable("unknown step " + step));
     }
 }
 
-void HyperLabelTest::stateTable_data()
+void HyperLabelTest::handlersCalledDirectlyShowTheSharedBehaviour()
 {
-    QTest::addColumn<QString>("before"); // steps that lead to the state under test
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<QString>("stateAfter");
-    QTest::addColumn<QString>("colourAfter");
-    QTest::addColumn<QString>("savedAfter");
-    QTest::addColumn<int>("opened");
-
-    // The four states reached the ordinary way, from a label resting in navy.
-    const QString outsideUp = "enter leave";
-    const QString insideUp = "enter";
-    const QString insideDown = "enter press";
-    const QString outsideDown = "enter press leave";
-
-    QTest::newRow("outside-up enter") << outsideUp << "enter"
-                                      << "inside-up"
-                                      << "blue"
-                                      << "navy" << 0;
-    QTest::newRow("outside-up leave") << outsideUp << "leave"
-                                      << "outside-up"
-                                      << "navy"
-                                      << "navy" << 0;
-    QTest::newRow("outside-up press") << outsideUp << "press"
-                                      << "outside-down"
-                                      << "red"
-                                      << "navy" << 0;
-    QTest::newRow("outside-up release") << outsideUp << "release"
-                                        << "outside-up"
-                                        << "navy"
-                                        << "navy" << 0;
-    QTest::newRow("inside-up enter") << insideUp << "enter"
-                                     << "inside-up"
-                                     << "blue"
-                                     << "blue" << 0;
-    QTest::newRow("inside-up leave") << insideUp << "leave"
-                                     << "outside-up"
-                                     << "navy"
-                                     << "navy" << 0;
-    QTest::newRow("inside-up press") << insideUp << "press"
-                                     << "inside-down"
-                                     << "red"
-                                     << "navy" << 0;
-    QTest::newRow("inside-up release") << insideUp << "release"
-                                       << "inside-up"
-                                       << "blue"
-                                       << "navy" << 1;
-    QTest::newRow("inside-down enter") << insideDown << "enter"
-                                       << "inside-down"
-                                       << "red"
-                                       << "red" << 0;
-    QTest::newRow("inside-down leave") << insideDown << "leave"
-                                       << "outside-down"
-                                       << "navy"
-                                       << "navy" << 0;
-    QTest::newRow("inside-down press") << insideDown << "press"
-                                       << "inside-down"
-                                       << "red"
-                                       << "navy" << 0;
-    QTest::newRow("inside-down release") << insideDown << "release"
-                                         << "inside-up"
-                                         << "blue"
-                                         << "navy" << 1;
-    QTest::newRow("outside-down enter") << outsideDown << "enter"
-                                        << "inside-down"
-                                        << "red"
-                                        << "navy" << 0;
-    QTest::newRow("outside-down leave") << outsideDown << "leave"
-                                        << "outside-down"
-                                        << "navy"
-                                        << "navy" << 0;
-    QTest::newRow("outside-down press") << outsideDown << "press"
-                                        << "outside-down"
-                                        << "red"
-                                        << "navy" << 0;
-    QTest::newRow("outside-down release") << outsideDown << "release"
-                                          << "outside-up"
-                                          << "navy"
-                                          << "navy" << 0;
-
-    // A new label has never saved a colour: what it puts back is black.
-    QTest::newRow("new label leave") << ""
-                                     << "leave"
-                                     << "outside-up"
-                                     << "black"
-                                     << "black" << 0;
-    QTest::newRow("new label release") << ""
-                                       << "release"
-                                       << "outside-up"
-                                       << "black"
-                                       << "black" << 0;
-    QTest::newRow("new label enter") << ""
-                                     << "enter"
-                                     << "inside-up"
-                                     << "blue"
-                                     << "navy" << 0;
-}
-
-void HyperLabelTest::stateTable()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, event);
-    QFETCH(QString, stateAfter);
-    QFETCH(QString, colourAfter);
-    QFETCH(QString, savedAfter);
-    QFETCH(int, opened);
-
-    for (const QString& step : before.split(' ', Qt::SkipEmptyParts))
-        applyHandlerStep(step);
-    const QStringList openedBefore = opened_;
-    applyHandlerStep(event);
-
-    QCOMPARE(stateName(*label_), stateAfter);
-    QCOMPARE(colourName(label_->fontColour()), colourAfter);
-    QCOMPARE(colourName(label_->savedColour()), savedAfter);
-    QCOMPARE(opened_.size() - openedBefore.size(), opened);
-    for (const QString& url : opened_)
-        QCOMPARE(url, Link);
-}
-
-void HyperLabelTest::handlerSequences_data()
-{
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("colours"); // shown after each step
-    QTest::addColumn<int>("opened");
-
-    QTest::newRow("click") << Link << "enter press release leave"
-                           << "blue red blue navy" << 1;
-    QTest::newRow("drag off, release outside") << Link << "enter press leave release"
-                                               << "blue red navy navy" << 0;
-    QTest::newRow("drag off and back, release over it") << Link << "enter press leave enter release leave"
-                                                        << "blue red navy red blue navy" << 1;
-    QTest::newRow("right button") << Link << "enter pressR releaseR leave"
-                                  << "blue red blue navy" << 1;
-    QTest::newRow("middle button") << Link << "enter pressM releaseM leave"
-                                   << "blue red blue navy" << 1;
-    QTest::newRow("double-click opens twice") << Link << "enter press release press release leave"
-                                              << "blue red blue red blue navy" << 2;
-    QTest::newRow("leave without entry rests in black") << Link << "leave enter leave"
-                                                        << "black blue black" << 0;
-    QTest::newRow("press before entry rests in the pressed colour") << Link << "press enter release leave enter leave"
-                                                                    << "red red blue red blue red" << 1;
-    QTest::newRow("hover colour set while inside") << Link << "enter set-hyper=green leave enter press release"
-                                                   << "blue blue navy green red green" << 1;
-    QTest::newRow("pressed colour set while pressed") << Link << "enter press set-pressed=purple leave enter release"
-                                                      << "blue red red navy purple blue" << 1;
-    QTest::newRow("empty URL") << QString() << "enter press release leave"
-                               << "blue red blue navy" << 0;
-}
-
-void HyperLabelTest::handlerSequences()
-{
-    QFETCH(QString, url);
-    QFETCH(QString, steps);
-    QFETCH(QString, colours);
-    QFETCH(int, opened);
-
-    label_->setUrl(url);
-    runSteps(steps, colours, &HyperLabelTest::applyHandlerStep);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(opened_, QStringList(QList<QString>(opened, url)));
+    // The table of what each handler does in each state is the shared behaviour's own; here only
+    // that the label draws what the behaviour gives and opens the link through its opener.
+    runSteps("enter press release leave pressR", "blue red blue navy red", &HyperLabelTest::applyHandlerStep);
+    QCOMPARE(opened_, QStringList{Link});
+    QCOMPARE(stateName(*label_), QStringLiteral("outside-down"));
+    QCOMPARE(label_->savedColour(), namedColour("navy"));
 }
 
 void HyperLabelTest::applyPointerStep(const QString& step)
@@ -409,6 +246,10 @@ void HyperLabelTest::applyPointerStep(const QString& step)
         pointerAt_ = QPoint(150, 80);
         QTest::mouseMove(window, pointerAt_);
         label_->move(label_->pos() + pointerAt_ - label_->geometry().center());
+    } else if (step == "leave-window") {
+        // What Qt sends the window when the pointer goes off it.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window, &leave);
     } else if (step.startsWith("press")) {
         QTest::mousePress(window, buttons.value(step.back()), Qt::NoModifier, pointerAt_);
     } else if (step.startsWith("release")) {
@@ -426,39 +267,31 @@ void HyperLabelTest::pointerPaths_data()
     QTest::addColumn<QString>("colours"); // shown after each step
     QTest::addColumn<int>("opened");
 
-    QTest::newRow("click") << "in pressL releaseL out"
-                           << "blue red blue navy" << 1;
-    QTest::newRow("left drag off, released outside") << "in pressL out releaseL in out"
-                                                     << "blue red navy navy blue navy" << 0;
+    // The shared routing's table holds every path; these check that Qt's events reach it as a
+    // window system's would, and that each of its four notifications reaches the label.
+    QTest::newRow("click: entry, press, release and leave") << "in pressL releaseL out"
+                                                            << "blue red blue navy" << 1;
+    QTest::newRow("the pointer leaves the window") << "in leave-window"
+                                                   << "blue navy" << 0;
+    // Qt grabs the pointer for the widget pressed; the label still sees itself left and entered.
     QTest::newRow("left drag off and back") << "in pressL out in releaseL out"
                                             << "blue red navy red blue navy" << 1;
-    QTest::newRow("right click") << "in pressR releaseR out"
-                                 << "blue red blue navy" << 1;
-    QTest::newRow("middle click") << "in pressM releaseM out"
-                                  << "blue red blue navy" << 1;
-    // The release away from the label never reaches it, so the label stays pressed until a
-    // release over it.
-    QTest::newRow("right press released away stays pressed") << "in pressR out releaseR in out in pressL releaseL"
-                                                             << "blue red navy navy red navy red red blue" << 1;
-    QTest::newRow("middle press released away stays pressed") << "in pressM out releaseM in"
-                                                              << "blue red navy navy red" << 0;
+    // Qt's double-click event comes after a press of its own.
     QTest::newRow("double-click") << "in dclickL out"
                                   << "blue blue navy" << 2;
-    // Without an entry from Qt, the press comes first and the entry after it saves the pressed
-    // colour, which is then where the label rests.
     // A left press on another control holds the pointer: the label gets no entry while it lasts
     // nor after the release, and a leave without entry shows black, its saved colour.
     QTest::newRow("left press elsewhere released over the label") << "other pressL in releaseL out"
                                                                   << "navy navy navy navy black" << 0;
-    // Never hovered: a click without a move opens nothing.
-    QTest::newRow("left press elsewhere, then a click without a move") << "other pressL in releaseL pressL releaseL"
-                                                                       << "navy navy navy navy red black" << 0;
-    // Right and middle presses take no capture: the label is entered while they are held, and
-    // the release over it opens the link.
+    // Right and middle presses take no capture, whatever Qt grabs for them.
     QTest::newRow("right press elsewhere released over the label") << "other pressR in releaseR out"
                                                                    << "navy navy blue blue navy" << 1;
     QTest::newRow("right drag from the other label") << "in2 pressR in releaseR"
                                                      << "navy navy blue blue" << 1;
+    // The left button holds the label: a right press away from it reaches it all the same.
+    QTest::newRow("right press away while the left holds the label") << "in pressL out pressR releaseR releaseL"
+                                                                     << "blue red navy red navy navy" << 0;
+    // Qt reports no entry for a label that moved under the pointer: the press comes first.
     QTest::newRow("label slides under a still pointer") << "slide pressL releaseL out in out"
                                                         << "navy red blue red blue red" << 1;
 }
@@ -537,25 +370,6 @@ void HyperLabelTest::releaseStillReachesQLabelHandling()
 
     QCOMPARE(opened_.size(), 1);
     QCOMPARE(watcher.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
-}
-
-void HyperLabelTest::rightDragFromOneLabelToTheOtherOpensTheSecond()
-{
-    host_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
-    QWindow* window = host_->windowHandle();
-    const QPoint first = label_->geometry().center();
-    const QPoint second = label2_->geometry().center();
-    QTest::mouseMove(window, outside());
-    QTest::mouseMove(window, first);
-    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, first);
-    QCOMPARE(label_->fontColour(), namedColour("red"));
-    QTest::mouseMove(window, second);
-    QCOMPARE(label_->fontColour(), namedColour("navy"));
-    QCOMPARE(label2_->fontColour(), namedColour("blue"));
-    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, second);
-    QCOMPARE(label2_->fontColour(), namedColour("blue"));
-    QCOMPARE(opened_, QStringList{QStringLiteral("http://www.example.org")});
 }
 
 QTEST_MAIN(HyperLabelTest)

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brimsel::forms {
@@ -231,11 +232,11 @@ PointerButton buttonOf(const std::string& step)
     }
 }
 
-// The raw pointer events a window system delivers to the label, turned into notifications by
-// the routing and handed to the behaviour. The pointer is over the label after "enter",
-// "move-in", "drag-in" and "slide" (the label moved under a still pointer, which no window
-// system reports), and away from it after "leave", "move-out" and "drag-out"; presses and
-// releases happen where it is. "drag" is a move with a button held, "move" one without.
+// The pointer events of the label's window, turned into notifications by the routing and handed
+// to the behaviour: "in" and "out" move the pointer onto the label and away from it (a move, or
+// the window system's crossing notice: they are the same to the routing), "slide" moves the label
+// under the still pointer (no event at all), and presses and releases happen where the pointer
+// is.
 class PointerDriver {
 public:
     explicit PointerDriver(HyperLabelBehaviour& label) : label_(label) {}
@@ -247,32 +248,26 @@ public:
         return deliver(label_, route(step));
     }
 
-    const HyperLabelPointer& pointer() const { return pointer_; }
-
 private:
     HyperLabelNotices route(const std::string& step)
     {
-        if (step == "enter" || step == "leave")
-            return pointer_.pointerCrossed(label_, inside_ = step == "enter");
-        if (step == "move-in" || step == "move-out")
-            return pointer_.pointerMoved(label_, inside_ = step == "move-in", false);
-        if (step == "drag-in" || step == "drag-out")
-            return pointer_.pointerMoved(label_, inside_ = step == "drag-in", true);
+        if (step == "in" || step == "out")
+            return pointer_.pointerMoved(over_ = step == "in");
         if (step == "slide") {
-            inside_ = true;
+            over_ = true;
             return {};
         }
         if (step.rfind("press", 0) == 0)
-            return pointer_.buttonPressed(label_, buttonOf(step), inside_);
+            return pointer_.buttonPressed(buttonOf(step), over_);
         if (step.rfind("release", 0) == 0)
-            return pointer_.buttonReleased(buttonOf(step), inside_);
+            return pointer_.buttonReleased(buttonOf(step), over_);
         ADD_FAILURE() << "unknown step " << step;
         return {};
     }
 
     HyperLabelBehaviour& label_;
     HyperLabelPointer pointer_;
-    bool inside_ = false;
+    bool over_ = false;
 };
 
 class HyperLabelPointerPathTest : public ::testing::TestWithParam<SequenceCase> {};
@@ -287,93 +282,119 @@ TEST_P(HyperLabelPointerPathTest, ShowsTheColoursAndOpensTheLinkAsTheDesktopDoes
 INSTANTIATE_TEST_SUITE_P(
     Paths, HyperLabelPointerPathTest,
     ::testing::Values(
-        SequenceCase{{"Click"}, Link, "enter pressL releaseL leave", "blue red blue navy", 1, State::OutsideUp},
-        // The window system reports the leave once more when the button goes up away from the
+        SequenceCase{{"Click"}, Link, "in pressL releaseL out", "blue red blue navy", 1, State::OutsideUp},
+        // A window system may report the leave once more when the button goes up away from the
         // label; the label has seen it already.
-        SequenceCase{{"PressDragOffRelease"},
+        SequenceCase{{"LeftDragOffReleasedAway"},
                      Link,
-                     "enter pressL drag-out releaseL leave",
+                     "in pressL out releaseL out",
                      "blue red navy navy navy",
                      0,
                      State::OutsideUp},
-        SequenceCase{{"DragOffAndBack"},
+        SequenceCase{{"LeftDragOffAndBack"},
                      Link,
-                     "enter pressL drag-out drag-in releaseL leave",
+                     "in pressL out in releaseL out",
                      "blue red navy red blue navy",
                      1,
                      State::OutsideUp},
-        SequenceCase{{"EmptyUrl"}, "", "enter pressL releaseL leave", "blue red blue navy", 0, State::OutsideUp},
+        SequenceCase{{"EmptyUrl"}, "", "in pressL releaseL out", "blue red blue navy", 0, State::OutsideUp},
         SequenceCase{{"DoubleClickOpensTwice"},
                      Link,
-                     "enter pressL releaseL pressL releaseL leave",
+                     "in pressL releaseL pressL releaseL out",
                      "blue red blue red blue navy",
                      2,
                      State::OutsideUp},
-        SequenceCase{{"RightClick"}, Link, "enter pressR releaseR leave", "blue red blue navy", 1, State::OutsideUp},
-        SequenceCase{{"MiddleClick"}, Link, "enter pressM releaseM leave", "blue red blue navy", 1, State::OutsideUp},
+        SequenceCase{{"RightClick"}, Link, "in pressR releaseR out", "blue red blue navy", 1, State::OutsideUp},
+        SequenceCase{{"MiddleClick"}, Link, "in pressM releaseM out", "blue red blue navy", 1, State::OutsideUp},
         // Without a capture the release away never reaches the label, which stays pressed: the
         // next entry shows the pressed colour, and only a release over the label ends it.
         SequenceCase{{"RightPressReleasedAway"},
                      Link,
-                     "enter pressR drag-out releaseR leave enter leave enter releaseL",
-                     "blue red navy navy navy red navy red blue",
+                     "in pressR out releaseR in out in releaseL",
+                     "blue red navy navy red navy red blue",
                      1,
                      State::InsideUp},
         SequenceCase{{"MiddlePressReleasedAway"},
                      Link,
-                     "enter pressM drag-out releaseM leave enter",
-                     "blue red navy navy navy red",
+                     "in pressM out releaseM in",
+                     "blue red navy navy red",
                      0,
                      State::InsideDown},
         SequenceCase{{"ExtraButtonReleasedAway"},
                      Link,
-                     "enter pressX drag-out releaseX leave enter",
-                     "blue red navy navy navy red",
+                     "in pressX out releaseX in",
+                     "blue red navy navy red",
                      0,
                      State::InsideDown},
-        // A left press captures the pointer: a right release away from the label still reaches
-        // it then.
-        SequenceCase{{"RightReleaseWhileLeftHeld"},
+        // A left press captures the pointer: a right press or release away from the label still
+        // reaches it then.
+        SequenceCase{{"RightReleaseAwayWhileLeftHeld"},
                      Link,
-                     "enter pressL pressR drag-out releaseR releaseL",
+                     "in pressL pressR out releaseR releaseL",
                      "blue red red navy navy navy",
                      0,
                      State::OutsideUp},
-        // The press comes before the entry the window system never reported; that entry saves
-        // the pressed colour, which is then where the label rests.
+        SequenceCase{{"RightPressAwayWhileLeftHeld"},
+                     Link,
+                     "in pressL out pressR releaseR releaseL",
+                     "blue red navy red navy navy",
+                     0,
+                     State::OutsideUp},
+        // The press comes before the entry no window system reported; that entry saves the
+        // pressed colour, which is then where the label rests.
         SequenceCase{{"PressBeforeEntry"},
                      Link,
-                     "slide pressL releaseL leave enter leave",
+                     "slide pressL releaseL out in out",
                      "navy red blue red blue red",
                      1,
                      State::OutsideUp},
         SequenceCase{{"HyperColourSetWhileInside"},
                      Link,
-                     "enter set-hyper=green leave enter pressL releaseL",
+                     "in set-hyper=green out in pressL releaseL",
                      "blue blue navy green red green",
                      1,
                      State::InsideUp},
         SequenceCase{{"PressedColourSetWhilePressed"},
                      Link,
-                     "enter pressL set-pressed=purple drag-out drag-in releaseL",
+                     "in pressL set-pressed=purple out in releaseL",
                      "blue red red navy purple blue",
                      1,
                      State::InsideUp},
         // Crossings reported twice count once: a second entry would save the hover colour as the
         // one to come back to.
-        SequenceCase{{"RepeatedCrossings"},
+        SequenceCase{{"RepeatedCrossings"}, Link, "out in in out out", "navy blue blue navy navy", 0, State::OutsideUp},
+        // A left press on another control holds the pointer: the label is passed over without an
+        // entry, keeps its navy after the release, and the leave without entry shows black.
+        SequenceCase{{"OtherCaptureReleasedOverTheLabel"},
                      Link,
-                     "leave enter enter leave leave",
-                     "navy blue blue navy navy",
+                     "pressL in releaseL out",
+                     "navy navy navy black",
                      0,
                      State::OutsideUp},
-        // With no button held the window system reports crossings itself; its moves say nothing.
+        // Never hovered, so a click there without a move opens nothing.
+        SequenceCase{{"OtherCaptureThenAClickWithoutAMove"},
+                     Link,
+                     "pressL in releaseL pressL releaseL",
+                     "navy navy navy red black",
+                     0,
+                     State::OutsideUp},
+        // Once the pointer has moved off and on again the label is entered as usual.
+        SequenceCase{{"OtherCaptureThenOffAndOn"},
+                     Link,
+                     "pressL in releaseL out in pressL releaseL",
+                     "navy navy navy black blue red blue",
+                     1,
+                     State::InsideUp},
+        // Right and middle presses take no capture: the pointer enters the label while they are
+        // held.
         SequenceCase{
-            {"MovesWithoutAButton"}, Link, "move-in enter move-out leave", "navy blue blue navy", 0, State::OutsideUp}),
+            {"RightPressedElsewhereReleasedOver"}, Link, "pressR in releaseR", "navy blue blue", 1, State::InsideUp},
+        SequenceCase{
+            {"MiddlePressedElsewhereReleasedOver"}, Link, "pressM in releaseM", "navy blue blue", 1, State::InsideUp}),
     test::ByLabel());
 
-// Only the handlers, called directly, can show what a label does with a leave or a release
-// before any entry: the routing never reports a leave the label has not entered.
+// The handlers called directly, with a leave or a release before any entry: the routing gives
+// those only after another control's capture (the OtherCapture paths above).
 class HyperLabelHandlerSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(HyperLabelHandlerSequenceTest, ShowsTheColoursAndOpensTheLink)
@@ -409,18 +430,20 @@ INSTANTIATE_TEST_SUITE_P(
                      State::OutsideUp}),
     test::ByLabel());
 
-TEST(HyperLabelPointerTest, OnlyTheLeftButtonCapturesAndOnlyItsReleaseFreesThePointer)
+TEST(HyperLabelPointerTest, OnlyALeftPressOnTheLabelCapturesAndOnlyItsReleaseFreesThePointer)
 {
-    const HyperLabelBehaviour label;
     HyperLabelPointer pointer;
     const HyperLabelNotices release{HyperLabelNotice::ButtonRelease};
 
-    pointer.buttonPressed(label, PointerButton::Right, true);
+    pointer.buttonPressed(PointerButton::Right, true);
     EXPECT_FALSE(pointer.isCaptured());
+    pointer.pointerMoved(false);
     EXPECT_EQ(pointer.buttonReleased(PointerButton::Right, false), HyperLabelNotices{});
 
-    pointer.buttonPressed(label, PointerButton::Left, true);
+    pointer.pointerMoved(true);
+    pointer.buttonPressed(PointerButton::Left, true);
     EXPECT_TRUE(pointer.isCaptured());
+    pointer.pointerMoved(false);
     for (const PointerButton other : {PointerButton::Right, PointerButton::Middle, PointerButton::Other}) {
         EXPECT_EQ(pointer.buttonReleased(other, false), release);
         EXPECT_TRUE(pointer.isCaptured());
@@ -428,139 +451,61 @@ TEST(HyperLabelPointerTest, OnlyTheLeftButtonCapturesAndOnlyItsReleaseFreesThePo
     EXPECT_EQ(pointer.buttonReleased(PointerButton::Left, false), release);
     EXPECT_FALSE(pointer.isCaptured());
     EXPECT_EQ(pointer.buttonReleased(PointerButton::Left, false), HyperLabelNotices{});
+
+    // A left press elsewhere holds the pointer for another control.
+    pointer.buttonPressed(PointerButton::Left, false);
+    EXPECT_FALSE(pointer.isCaptured());
+    EXPECT_EQ(pointer.buttonPressed(PointerButton::Right, true), HyperLabelNotices{});
+    EXPECT_TRUE(pointer.isUnderPointer());
 }
 
 TEST(HyperLabelPointerTest, AnEntryMissedBeforeAPressComesRightAfterIt)
 {
-    HyperLabelBehaviour label;
     HyperLabelPointer pointer;
-    EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Right, true),
+    EXPECT_EQ(pointer.buttonPressed(PointerButton::Right, true),
               (HyperLabelNotices{HyperLabelNotice::ButtonPress, HyperLabelNotice::PointerEnter}));
-    // Away from the label a press brings no crossing, and an entry already seen is not repeated.
-    EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Right, false),
-              HyperLabelNotices{HyperLabelNotice::ButtonPress});
-    label.HandlePointerEnter();
-    EXPECT_EQ(pointer.buttonPressed(label, PointerButton::Left, true),
-              HyperLabelNotices{HyperLabelNotice::ButtonPress});
+    // An entry already told is not told again.
+    EXPECT_EQ(pointer.buttonPressed(PointerButton::Right, true), HyperLabelNotices{HyperLabelNotice::ButtonPress});
 }
 
-// Every pointer event of the window, fed to the label's tracker: "in" and "out" move the pointer
-// onto the label and away from it, "slide" moves the label under the still pointer (no event at
-// all), and presses and releases happen where the pointer is.
-class TrackerDriver {
-public:
-    explicit TrackerDriver(HyperLabelBehaviour& label) : label_(label) {}
-
-    HyperLabelOutcome operator()(const std::string& step)
-    {
-        if (setsColour(label_, step))
-            return {label_.fontColour(), false, false};
-        return deliver(label_, route(step));
-    }
-
-private:
-    HyperLabelNotices route(const std::string& step)
-    {
-        if (step == "in" || step == "out")
-            return tracker_.pointerMoved(over_ = step == "in");
-        if (step == "slide") {
-            over_ = true;
-            return {};
-        }
-        if (step.rfind("press", 0) == 0)
-            return tracker_.buttonPressed(buttonOf(step), over_);
-        if (step.rfind("release", 0) == 0)
-            return tracker_.buttonReleased(buttonOf(step), over_);
-        ADD_FAILURE() << "unknown step " << step;
-        return {};
-    }
-
-    HyperLabelBehaviour& label_;
-    HyperLabelTracker tracker_;
-    bool over_ = false;
-};
-
-class HyperLabelTrackerPathTest : public ::testing::TestWithParam<SequenceCase> {};
-
-TEST_P(HyperLabelTrackerPathTest, ShowsTheColoursAndOpensTheLinkAsTheDesktopDoes)
+TEST(HyperLabelPointerTest, ACaptureTakenByAnotherWindowLeavesTheLabelPressed)
 {
     HyperLabelBehaviour label;
-    TrackerDriver driver(label);
-    checkSequence(GetParam(), label, driver);
+    label.setUrl(Link);
+    HyperLabelPointer pointer;
+    deliver(label, pointer.pointerMoved(true));
+    deliver(label, pointer.buttonPressed(PointerButton::Left, true));
+    deliver(label, pointer.pointerMoved(false));
+
+    pointer.captureLost();
+
+    EXPECT_FALSE(pointer.isCaptured());
+    // The release away from the label no longer reaches it: it stays pressed, and shows so when
+    // the pointer comes back.
+    EXPECT_EQ(pointer.buttonReleased(PointerButton::Left, false), HyperLabelNotices{});
+    EXPECT_TRUE(label.isPressed());
+    EXPECT_EQ(colourName(deliver(label, pointer.pointerMoved(true)).colour), "red");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, HyperLabelTrackerPathTest,
-    ::testing::Values(
-        SequenceCase{{"Click"}, Link, "in pressL releaseL out", "blue red blue navy", 1, State::OutsideUp},
-        SequenceCase{
-            {"LeftDragOffReleasedAway"}, Link, "in pressL out releaseL", "blue red navy navy", 0, State::OutsideUp},
-        SequenceCase{{"LeftDragOffAndBack"},
-                     Link,
-                     "in pressL out in releaseL out",
-                     "blue red navy red blue navy",
-                     1,
-                     State::OutsideUp},
-        // A left press on another control holds the pointer: the label is passed over without an
-        // entry, keeps its navy after the release, and the leave without entry shows black.
-        SequenceCase{{"OtherCaptureReleasedOverTheLabel"},
-                     Link,
-                     "pressL in releaseL out",
-                     "navy navy navy black",
-                     0,
-                     State::OutsideUp},
-        // Never hovered, so a click there without a move opens nothing.
-        SequenceCase{{"OtherCaptureThenAClickWithoutAMove"},
-                     Link,
-                     "pressL in releaseL pressL releaseL",
-                     "navy navy navy red black",
-                     0,
-                     State::OutsideUp},
-        // Once the pointer has moved off and on again the label is entered as usual.
-        SequenceCase{{"OtherCaptureThenOffAndOn"},
-                     Link,
-                     "pressL in releaseL out in pressL releaseL",
-                     "navy navy navy black blue red blue",
-                     1,
-                     State::InsideUp},
-        // Right and middle presses take no capture: the pointer leaves and enters as they are held.
-        SequenceCase{
-            {"RightPressedElsewhereReleasedOver"}, Link, "pressR in releaseR", "navy blue blue", 1, State::InsideUp},
-        SequenceCase{
-            {"MiddlePressedElsewhereReleasedOver"}, Link, "pressM in releaseM", "navy blue blue", 1, State::InsideUp},
-        SequenceCase{{"RightPressedOverReleasedAway"},
-                     Link,
-                     "in pressR out releaseR in",
-                     "blue red navy navy red",
-                     0,
-                     State::InsideDown},
-        SequenceCase{{"PressBeforeEntry"},
-                     Link,
-                     "slide pressL releaseL out in out",
-                     "navy red blue red blue red",
-                     1,
-                     State::OutsideUp}),
-    test::ByLabel());
-
-TEST(HyperLabelTrackerTest, ARightDragFromOneLabelToTheOtherOpensTheSecond)
+TEST(HyperLabelPointerTest, ARightDragFromOneLabelToTheOtherOpensTheSecond)
 {
     HyperLabelBehaviour first;
     HyperLabelBehaviour second;
-    HyperLabelTracker firstTracker;
-    HyperLabelTracker secondTracker;
+    HyperLabelPointer firstPointer;
+    HyperLabelPointer secondPointer;
     first.setUrl(Link);
     second.setUrl("http://www.example.org");
-    // The pointer over the first label, then over the second; each label's tracker sees every
+    // The pointer over the first label, then over the second; each label's routing sees every
     // event of the window.
     const auto at = [&](bool onFirst, auto event) {
-        return std::pair{deliver(first, event(firstTracker, onFirst)), deliver(second, event(secondTracker, !onFirst))};
+        return std::pair{deliver(first, event(firstPointer, onFirst)), deliver(second, event(secondPointer, !onFirst))};
     };
-    const auto move = [](HyperLabelTracker& tracker, bool over) { return tracker.pointerMoved(over); };
-    const auto press = [](HyperLabelTracker& tracker, bool over) {
-        return tracker.buttonPressed(PointerButton::Right, over);
+    const auto move = [](HyperLabelPointer& pointer, bool over) { return pointer.pointerMoved(over); };
+    const auto press = [](HyperLabelPointer& pointer, bool over) {
+        return pointer.buttonPressed(PointerButton::Right, over);
     };
-    const auto release = [](HyperLabelTracker& tracker, bool over) {
-        return tracker.buttonReleased(PointerButton::Right, over);
+    const auto release = [](HyperLabelPointer& pointer, bool over) {
+        return pointer.buttonReleased(PointerButton::Right, over);
     };
 
     at(true, move);

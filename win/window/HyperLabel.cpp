@@ -88,30 +88,30 @@ void THyperLabel::trackLeave()
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
 }
 
+void THyperLabel::follow(const forms::HyperLabelNotices& notices)
+{
+    apply(forms::deliver(behaviour_, notices));
+}
+
 void THyperLabel::moved(LPARAM lParam)
 {
     const bool inside = isOver(lParam);
-    if (GetCapture() == handle()) {
-        // Captured, the label sees every move and finds its own crossings.
-        apply(forms::deliver(behaviour_, pointer_.pointerMoved(behaviour_, inside, true)));
-        return;
-    }
-    // Uncaptured, a move reaches the label only over it: that is an entry the first time.
-    if (inside) {
+    // Uncaptured, a move reaches the label only over it, and the system's leave notice tells when
+    // the pointer goes; captured, the label sees every move and finds its own crossings.
+    if (inside && GetCapture() != handle())
         trackLeave();
-        apply(forms::deliver(behaviour_, pointer_.pointerCrossed(behaviour_, true)));
-    }
+    follow(pointer_.pointerMoved(inside));
 }
 
 void THyperLabel::pressed(forms::PointerButton button, LPARAM lParam)
 {
     const bool inside = isOver(lParam);
-    const forms::HyperLabelNotices notices = pointer_.buttonPressed(behaviour_, button, inside);
+    const forms::HyperLabelNotices notices = pointer_.buttonPressed(button, inside);
     if (pointer_.isCaptured() && GetCapture() != handle())
         SetCapture(handle());
     if (inside)
         trackLeave();
-    apply(forms::deliver(behaviour_, notices));
+    follow(notices);
 }
 
 void THyperLabel::released(forms::PointerButton button, LPARAM lParam)
@@ -123,7 +123,7 @@ void THyperLabel::released(forms::PointerButton button, LPARAM lParam)
     // The leave notice was given up while the label held the pointer.
     if (inside)
         trackLeave();
-    apply(forms::deliver(behaviour_, notices));
+    follow(notices);
 }
 
 void THyperLabel::paint()
@@ -154,7 +154,7 @@ LRESULT THyperLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         trackingLeave_ = false;
         // While the label holds the capture its own moves tell the crossings.
         if (GetCapture() != handle())
-            apply(forms::deliver(behaviour_, pointer_.pointerCrossed(behaviour_, false)));
+            follow(pointer_.pointerMoved(false));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: pressed(forms::PointerButton::Left, lParam); return 0;
@@ -171,8 +171,8 @@ LRESULT THyperLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED:
         // Taken away by another window (a dialog shown, Alt+Tab): the release never reaches the
         // label, which stays pressed, as on the classic desktop; only the routing lets go.
-        if (reinterpret_cast<HWND>(lParam) != handle() && pointer_.isCaptured())
-            pointer_.buttonReleased(forms::PointerButton::Left, false);
+        if (reinterpret_cast<HWND>(lParam) != handle())
+            pointer_.captureLost();
         return 0;
     default: break;
     }

@@ -50,6 +50,8 @@ private:
     void released(forms::PointerButton button, LPARAM lParam);
     void moved(LPARAM lParam);
     void apply(const forms::HyperLabelOutcome& outcome);
+    // Hands the notifications the routing made of one pointer event to the label.
+    void follow(const forms::HyperLabelNotices& notices);
     void trackLeave();
     void showColour();
 
