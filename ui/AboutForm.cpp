@@ -17,7 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-
 namespace brimsel::ui {
 namespace {
 
@@ -144,9 +143,7 @@ void TAboutForm::createControls(const controls::LinkOpener& openLink)
     // O, with Alt or, while the button has the focus, alone, goes through the window's access
     // keys; the button's own shortcut would make Alt+O ambiguous.
     ButtonOk->setShortcut(QKeySequence());
-    auto* const keys = new AccessKeys(*this, accessKeyButtons(*this, forms::aboutForm()));
-    for (QWidget* const plain : plainKeyWidgets(*this, forms::aboutForm()))
-        keys->offerPlainKeysOn(*plain);
+    new AccessKeys(*this, forms::aboutForm());
     ButtonOk->installEventFilter(this);
 
     createPanel();

@@ -1,6 +1,8 @@
 #include "AccessKeys.h"
 
+#include "Place.h"
 #include "forms/AccessKeys.h"
+#include "forms/FormAccessKeys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -10,64 +12,50 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <string>
-#include <string_view>
 
 namespace brimsel::ui {
 
-namespace {
-
-// The access key a button's caption marks, as Qt text; empty when it marks none.
-QString accessKeyOf(const QAbstractButton& button)
+AccessKeys::AccessKeys(QWidget& window, const forms::Form& form) : QObject(&window), window_(window), form_(form)
 {
-    const std::optional<char32_t> key = forms::accessKeyOf(button.text().toStdString());
-    return key ? QString::fromUcs4(&*key, 1) : QString();
-}
-
-} // namespace
-
-AccessKeys::AccessKeys(QWidget& window, std::vector<QAbstractButton*> buttons)
-    : QObject(&window), buttons_(std::move(buttons))
-{
-    // An Alt key that reaches no button is typed nowhere, as on the classic desktop.
+    // An Alt key that reaches no control is typed nowhere, as on the classic desktop.
     for (QLineEdit* edit : window.findChildren<QLineEdit*>())
         edit->installEventFilter(this);
-    std::set<QString> keys;
-    for (const QAbstractButton* button : buttons_)
-        if (const QString key = accessKeyOf(*button); !key.isEmpty())
-            keys.insert(key.toUpper());
-    for (const QString& key : keys) {
+    std::set<char32_t> keys;
+    for (const forms::Control* control : forms::accessKeyOrder(form))
+        if (const std::optional<char32_t> key = forms::accessKeyOf(control->caption))
+            keys.insert(QChar::toUpper(*key));
+    for (const char32_t key : keys) {
+        const QString text = QString::fromUcs4(&key, 1);
         // Shift makes no difference to an access key.
         for (const char* modifiers : {"Alt+", "Alt+Shift+"}) {
-            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(modifiers) + key), &window);
-            connect(shortcut, &QShortcut::activated, this, [this, key] { offer(key.front()); });
+            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(modifiers) + text), &window);
+            connect(shortcut, &QShortcut::activated, this, [this, text] { offer(text.front()); });
         }
     }
+    for (const forms::Control* control : forms::plainKeyControls(form))
+        if (QWidget* const widget = window.findChild<QWidget*>(fromTable(control->name))) {
+            plainKeyControls_.push_back(widget);
+            widget->installEventFilter(this);
+        }
 }
 
-void AccessKeys::offerPlainKeysOn(QWidget& control)
+QAbstractButton* AccessKeys::buttonFor(const forms::Control& control) const
 {
-    plainKeyControls_.push_back(&control);
-    control.installEventFilter(this);
+    return window_.findChild<QAbstractButton*>(fromTable(control.name));
 }
 
 bool AccessKeys::offer(QChar key) const
 {
-    // Only a button that can be pressed now takes its key; a disabled or hidden one leaves it
-    // to the next button marking the same key.
-    std::vector<QAbstractButton*> pressable;
-    std::vector<std::string> captions;
-    for (QAbstractButton* button : buttons_) {
-        if (button->isEnabled() && button->isVisibleTo(button->window())) {
-            pressable.push_back(button);
-            captions.push_back(button->text().toStdString());
-        }
-    }
-    const std::optional<std::size_t> target =
-        forms::accessKeyTarget(std::vector<std::string_view>(captions.begin(), captions.end()), key.unicode());
+    // Only a control that can be pressed now takes its key; a disabled or hidden one leaves it
+    // to the next control marking the same key.
+    const auto takesKeyNow = [this](const forms::Control& control) {
+        const QAbstractButton* const button = buttonFor(control);
+        return button && button->isEnabled() && button->isVisibleTo(&window_);
+    };
+    const forms::Control* const target = forms::accessKeyControl(form_, key.unicode(), takesKeyNow);
     if (!target)
         return false;
-    pressable[*target]->click();
+    buttonFor(*target)->click();
     return true;
 }
 

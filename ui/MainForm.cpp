@@ -11,8 +11,8 @@
 #include "SelectDirForm.h"
 #include "SpeedButton.h"
 #include "StandardErrorReport.h"
-#include "WindowStates.h"
 #include "TitleValidator.h"
+#include "WindowStates.h"
 #include "forms/FormTables.h"
 
 #include <QCheckBox>
@@ -98,9 +98,7 @@ void TMainForm::createControls()
     applyTabOrder(*this, form);
     DirEdit->setFocus();
 
-    accessKeys_ = new AccessKeys(*this, accessKeyButtons(*this, form));
-    for (QWidget* const plain : plainKeyWidgets(*this, form))
-        accessKeys_->offerPlainKeysOn(*plain);
+    new AccessKeys(*this, form);
 }
 
 void TMainForm::connectHandlers()

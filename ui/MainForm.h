@@ -18,7 +18,6 @@ class FileSystem;
 
 namespace brimsel::ui {
 
-class AccessKeys;
 class TSpeedButton;
 
 /// The main window: the destination folder, the title check box and the title, and the buttons
@@ -78,7 +77,6 @@ private:
     FolderDialogState folderDialogs_;
     controls::LinkOpener openLink_;
     forms::ShownPath destination_;
-    AccessKeys* accessKeys_ = nullptr;
     bool centred_ = false;
 };
 

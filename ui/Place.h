@@ -2,10 +2,8 @@
 
 // Puts a window's controls where its form table has them.
 #include "FormFont.h"
-#include "forms/FormAccessKeys.h"
 #include "forms/FormControl.h"
 
-#include <QAbstractButton>
 #include <QString>
 #include <QWidget>
 
@@ -70,26 +68,6 @@ inline void applyTabOrder(QWidget& window, const forms::Form& form)
             widget->setFocusPolicy(Qt::ClickFocus);
         }
     }
-}
-
-/// `window`'s buttons in the order `form` offers access keys to them.
-inline std::vector<QAbstractButton*> accessKeyButtons(const QWidget& window, const forms::Form& form)
-{
-    std::vector<QAbstractButton*> buttons;
-    for (const forms::Control* control : forms::accessKeyOrder(form))
-        if (auto* const button = window.findChild<QAbstractButton*>(fromTable(control->name)))
-            buttons.push_back(button);
-    return buttons;
-}
-
-/// `window`'s controls on which a key typed alone goes to the access keys.
-inline std::vector<QWidget*> plainKeyWidgets(const QWidget& window, const forms::Form& form)
-{
-    std::vector<QWidget*> widgets;
-    for (const forms::Control* control : forms::plainKeyControls(form))
-        if (auto* const widget = window.findChild<QWidget*>(fromTable(control->name)))
-            widgets.push_back(widget);
-    return widgets;
 }
 
 } // namespace brimsel::ui

@@ -12,9 +12,9 @@
 #include "WindowStates.h"
 #include "forms/DriveSelector.h"
 #include "forms/FolderList.h"
+#include "forms/FormTables.h"
 #include "forms/LastFolders.h"
 #include "forms/NearestFolder.h"
-#include "forms/FormTables.h"
 #include "forms/ShownPath.h"
 
 #include <QCloseEvent>
@@ -50,9 +50,7 @@ TSelectDirForm::TSelectDirForm(FolderDialogState& state, QWidget* owner)
     applyTabOrder(*this, form);
     SDButtonOK->setFocus();
     // O alone, with the focus on "&OK", which takes no typed characters, presses it too.
-    auto* const keys = new AccessKeys(*this, accessKeyButtons(*this, form));
-    for (QWidget* const plain : plainKeyWidgets(*this, form))
-        keys->offerPlainKeysOn(*plain);
+    new AccessKeys(*this, form);
 
     DriveComboBox->setDirList(DirectoryListBox);
     connect(SDButtonOK, &QAbstractButton::clicked, this, &QDialog::accept);

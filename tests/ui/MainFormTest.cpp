@@ -58,6 +58,8 @@ private slots:
     void enterAndEscPressNoButton();
     void accessKeys_data();
     void accessKeys();
+    void aKeyPassesOverAButtonThatCannotTakeIt_data();
+    void aKeyPassesOverAButtonThatCannotTakeIt();
     void aboutOpensAFreshDialogEachTime();
 
 private:
@@ -338,6 +340,36 @@ void MainFormTest::accessKeys()
     const QString typed = outcome == QLatin1String("typed") ? QKeySequence(key).toString().toLower() : QString();
     QCOMPARE(form_->DirEdit->text(), typed);
     QVERIFY(!form_->TitleCheckBox->isChecked());
+}
+
+void MainFormTest::aKeyPassesOverAButtonThatCannotTakeIt_data()
+{
+    QTest::addColumn<bool>("hidden"); // or else disabled
+    QTest::newRow("Esci disabled") << false;
+    QTest::newRow("Esci hidden") << true;
+}
+
+void MainFormTest::aKeyPassesOverAButtonThatCannotTakeIt()
+{
+    QFETCH(bool, hidden);
+
+    // "&Esci" marks E first; while it cannot be pressed, E goes on to "&Esegui", which runs the
+    // command on the empty destination.
+    if (hidden)
+        form_->SpeedButtonEsci->hide();
+    else
+        form_->SpeedButtonEsci->setEnabled(false);
+    QSignalSpy esci(form_->SpeedButtonEsci, &QAbstractButton::clicked);
+    QSignalSpy esegui(form_->SpeedButton2, &QAbstractButton::clicked);
+    ModalAnswerer answerer({"OK"});
+
+    QTest::keyClick(form_->DirEdit, Qt::Key_E, Qt::AltModifier);
+
+    QCOMPARE(esci.count(), 0);
+    QCOMPARE(esegui.count(), 1);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen().front().text, QStringLiteral("Directory inserita incorretta"));
+    QVERIFY(form_->isVisible());
 }
 
 void MainFormTest::aboutOpensAFreshDialogEachTime()
