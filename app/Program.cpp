@@ -1,9 +1,9 @@
 #include "Program.h"
 
+#include "forms/FormTables.h"
 #include "ui/AboutForm.h"
 #include "ui/MainForm.h"
 #include "ui/SelectDirForm.h"
-#include "forms/FormTables.h"
 #include "ui/StandardErrorReport.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
 
     mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_, openLink_);
     aboutForm_ = std::make_unique<ui::TAboutForm>(openLink_);
-    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(mainForm_->folderDialogs());
+    selectDirForm_ = std::make_unique<ui::TSelectDirForm>(mainForm_->folderDialogs(), mainForm_->folderHandBack());
 }
 
 Program::~Program()

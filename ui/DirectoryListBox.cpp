@@ -2,25 +2,18 @@
 
 #include "Pictures.h"
 #include "StandardErrorReport.h"
-#include "forms/DriveSelector.h"
-#include "forms/FolderList.h"
-#include "forms/LastFolders.h"
-#include "forms/NearestFolder.h"
 #include "forms/ShownPath.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include <algorithm>
-
 namespace brimsel::ui {
 namespace {
 
 constexpr int ItemHeight = 16;
 constexpr int IndentStep = 10;
-constexpr int PathRole = Qt::UserRole;
-constexpr int LevelRole = Qt::UserRole + 1;
+constexpr int LevelRole = Qt::UserRole;
 
 // Draws each item one step further in for each level of its folder below the root.
 class IndentingDelegate : public QStyledItemDelegate {
@@ -41,53 +34,54 @@ public:
     }
 };
 
+Picture pictureOf(forms::FolderItem::Role role)
+{
+    switch (role) {
+    case forms::FolderItem::Role::Chain: return Picture::FolderOpen;
+    case forms::FolderItem::Role::Shown: return Picture::FolderShown;
+    case forms::FolderItem::Role::Subfolder: break;
+    }
+    return Picture::FolderClosed;
+}
+
 } // namespace
 
-TDirectoryListBox::TDirectoryListBox(FolderDialogState& state, QWidget* parent)
-    : QListWidget(parent), state_(state),
-      directory_(forms::openingFolder(state.fileSystem(), state.lastFolders().lastShown()))
+TDirectoryListBox::TDirectoryListBox(forms::FolderNavigation& navigation, const platform::AnsiCodec& codec,
+                                     QWidget* parent)
+    : QListWidget(parent), navigation_(navigation), codec_(codec)
 {
-    state_.lastFolders().rememberShown(directory_);
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     setIconSize(QSize(16, 16));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    showLines();
 }
 
 QString TDirectoryListBox::directory() const
 {
-    return QString::fromStdString(forms::shownPath(directory_, state_.codec()));
-}
-
-std::optional<platform::IoError> TDirectoryListBox::openFolder(const std::string& path)
-{
-    if (std::optional<platform::IoError> refused = fileSystem().changeDirectory(path))
-        return refused;
-    std::string reached = fileSystem().currentDirectory();
-    if (reached.empty() || reached == directory_)
-        return std::nullopt;
-    directory_ = std::move(reached);
-    state_.lastFolders().rememberShown(directory_);
-    fill();
-    emit changed();
-    return std::nullopt;
+    return QString::fromStdString(forms::shownPath(navigation_.directory(), codec_));
 }
 
 void TDirectoryListBox::openHighlighted()
 {
-    const QListWidgetItem* item = currentItem();
-    if (!item)
-        return;
-    if (const std::optional<platform::IoError> refused = openFolder(item->data(PathRole).toByteArray().toStdString()))
-        showStandardErrorReport(QString::fromStdString(refused->text));
+    if (currentRow() >= 0)
+        afterMove(navigation_.openItem(static_cast<std::size_t>(currentRow())));
 }
 
-void TDirectoryListBox::showEvent(QShowEvent* event)
+void TDirectoryListBox::chooseVolume(int index)
 {
-    QListWidget::showEvent(event);
-    if (!filled_)
-        fill();
+    afterMove(navigation_.chooseVolume(index));
+}
+
+void TDirectoryListBox::afterMove(const forms::FolderNavigation::Move& move)
+{
+    if (move.outcome == forms::FolderNavigation::Outcome::Moved) {
+        showLines();
+        emit changed();
+    } else if (move.outcome == forms::FolderNavigation::Outcome::Failed) {
+        showStandardErrorReport(QString::fromStdString(move.error.text));
+    }
 }
 
 void TDirectoryListBox::keyPressEvent(QKeyEvent* event)
@@ -107,32 +101,17 @@ void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event)
         runHandler([this] { openHighlighted(); });
 }
 
-void TDirectoryListBox::addItem(const QString& text, const std::string& path, int level, const QPixmap& icon)
-{
-    auto* item = new QListWidgetItem(QIcon(icon), text, this);
-    // A name longer than the list is wide shows whole when the pointer rests on it.
-    item->setToolTip(text);
-    item->setData(PathRole, QByteArray::fromStdString(path));
-    item->setData(LevelRole, level);
-}
-
-void TDirectoryListBox::fill()
+void TDirectoryListBox::showLines()
 {
     clear();
-    const std::vector<forms::FolderItem> items =
-        forms::folderListItems(directory_, forms::subfoldersOf(fileSystem(), directory_));
-    int shownRow = -1;
-    for (const forms::FolderItem& item : items) {
-        Picture icon = Picture::FolderClosed;
-        if (item.role == forms::FolderItem::Role::Chain)
-            icon = Picture::FolderOpen;
-        else if (item.role == forms::FolderItem::Role::Shown)
-            icon = Picture::FolderShown, shownRow = count();
-        addItem(QString::fromStdString(forms::shownName(item.text, state_.codec())), item.path, item.level,
-                picture(icon));
+    for (const forms::FolderItem& line : navigation_.items()) {
+        const QString text = QString::fromStdString(forms::shownName(line.text, codec_));
+        auto* item = new QListWidgetItem(QIcon(picture(pictureOf(line.role))), text, this);
+        // A name longer than the list is wide shows whole when the pointer rests on it.
+        item->setToolTip(text);
+        item->setData(LevelRole, line.level);
     }
-    setCurrentRow(shownRow);
-    filled_ = true;
+    setCurrentRow(navigation_.shownItem());
 }
 
 } // namespace brimsel::ui

@@ -1,62 +1,57 @@
 #pragma once
 
-#include "platform/FileSystem.h"
-#include "ui/FolderDialogState.h"
+#include "forms/FolderNavigation.h"
 
 #include <QListWidget>
 
-#include <optional>
 #include <string>
+
+namespace brimsel::platform {
+class AnsiCodec;
+}
 
 namespace brimsel::ui {
 
-/// The folder list: the chain of folders from the root down to the folder it shows, that folder,
-/// and its subfolders (hidden and system folders left out), sorted by name without regard to
-/// case. A double-click or Enter opens the highlighted folder; a single click only highlights.
-/// Every move makes the new folder the process's current directory, where it stays.
+/// The folder list: draws the lines of the folder dialog's moves (forms::FolderNavigation), the
+/// chain of folders from the root down to the folder shown, that folder, and its subfolders;
+/// names that are not UTF-8 show decoded from the player's code page. A double-click or Enter
+/// opens the highlighted line; a single click only highlights. A move makes the new folder the
+/// process's current directory; one the system refuses changes nothing and shows the standard
+/// error report.
 class TDirectoryListBox : public QListWidget {
     Q_OBJECT
 
 public:
-    /// Starts at the process's current directory, which the state's file layer tells and moves;
-    /// where that vanished, at the nearest folder above it that still exists. Its folders are
-    /// read when it is first shown.
-    TDirectoryListBox(FolderDialogState& state, QWidget* parent);
+    /// Draws `navigation`'s lines as they are now and moves it; the navigation outlives the list.
+    TDirectoryListBox(forms::FolderNavigation& navigation, const platform::AnsiCodec& codec, QWidget* parent);
 
-    /// The file layer that it moves and lists through.
-    platform::FileSystem& fileSystem() const { return state_.fileSystem(); }
+    const forms::FolderNavigation& navigation() const { return navigation_; }
 
-    /// The folder shown, in the form of the process's current directory, as the window shows
-    /// it: names that are not UTF-8 decoded from the player's code page.
+    /// The folder shown, in the form of the process's current directory, as the window shows it.
     QString directory() const;
     /// The same, as the file layer gives it.
-    const std::string& path() const { return directory_; }
+    const std::string& path() const { return navigation_.directory(); }
 
-    /// Moves to `path`, which may be relative to the folder shown. Raises changed() when the
-    /// folder shown is then another one. Returns the error when the system refuses the move;
-    /// nothing changes then.
-    std::optional<platform::IoError> openFolder(const std::string& path);
-
-    /// Opens the highlighted item, as a double-click or Enter does; a move that fails is shown
-    /// in the standard error report.
+    /// Opens the highlighted line, as a double-click or Enter does.
     void openHighlighted();
+    /// Moves to the folder last shown on volume `index` of the navigation's, or its root: what
+    /// choosing that volume in the linked drive selector does.
+    void chooseVolume(int index);
 
 signals:
     /// A move reached another folder.
     void changed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void fill();
-    void addItem(const QString& text, const std::string& path, int level, const QPixmap& icon);
+    void showLines();
+    void afterMove(const forms::FolderNavigation::Move& move);
 
-    FolderDialogState& state_;
-    std::string directory_;
-    bool filled_ = false;
+    forms::FolderNavigation& navigation_;
+    const platform::AnsiCodec& codec_;
 };
 
 } // namespace brimsel::ui

@@ -21,18 +21,17 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace brimsel::ui {
-
-TMainForm* MainForm = nullptr;
 
 namespace {
 
 // Shows a fresh dialog owned by `owner` modally; the dialog is destroyed however showing ends.
 template <class Dialog, class... Arguments>
-void showFreshDialog(QWidget* owner, Arguments&... arguments)
+void showFreshDialog(QWidget* owner, Arguments&&... arguments)
 {
-    const auto dialog = std::make_unique<Dialog>(arguments..., owner);
+    const auto dialog = std::make_unique<Dialog>(std::forward<Arguments>(arguments)..., owner);
     runModal(*dialog);
 }
 
@@ -45,8 +44,6 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
       fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec), folderDialogs_(fileSystem, codec),
       openLink_(std::move(openLink))
 {
-    if (!MainForm)
-        MainForm = this;
     const forms::Form& form = forms::mainForm();
     setObjectName(fromTable(form.name));
     setWindowTitle(fromTable(form.caption));
@@ -63,8 +60,9 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
 
 TMainForm::~TMainForm()
 {
-    if (MainForm == this)
-        MainForm = nullptr;
+    // A folder dialog still owned here hands its folder back as it goes: while the window and
+    // its DirEdit are whole, before Qt destroys the children.
+    qDeleteAll(findChildren<TSelectDirForm*>(Qt::FindDirectChildrenOnly));
 }
 
 void TMainForm::createControls()
@@ -130,7 +128,7 @@ void TMainForm::SpeedButtonEsciClick()
 
 void TMainForm::SpeedButton1Click()
 {
-    showFreshDialog<TSelectDirForm>(this, folderDialogs_);
+    showFreshDialog<TSelectDirForm>(this, folderDialogs_, folderHandBack());
 }
 
 void TMainForm::InfoSpeedButtonClick()
@@ -149,6 +147,11 @@ void TMainForm::setDestination(forms::ShownPath folder)
 {
     DirEdit->setText(QString::fromStdString(folder.shown()));
     destination_ = std::move(folder);
+}
+
+FolderHandBack TMainForm::folderHandBack()
+{
+    return [this](forms::ShownPath folder) { setDestination(std::move(folder)); };
 }
 
 void TMainForm::SpeedButton2Click()

@@ -4,6 +4,7 @@
 #include "forms/ShownPath.h"
 #include "index/IndexBuildCommand.h"
 #include "ui/FolderDialogState.h"
+#include "ui/SelectDirForm.h"
 
 #include <QWidget>
 
@@ -27,8 +28,7 @@ class TMainForm : public QWidget {
     Q_OBJECT
 
 public:
-    /// The first instance becomes the program-wide `MainForm`. The About dialogs it opens open
-    /// their links with `openLink`.
+    /// The About dialogs it opens open their links with `openLink`.
     TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec,
               controls::LinkOpener openLink = controls::openWithDesktop);
     ~TMainForm() override;
@@ -53,6 +53,8 @@ public:
 
     /// Puts a folder handed back by the folder dialog into DirEdit, replacing what it held.
     void setDestination(forms::ShownPath folder);
+    /// What a folder dialog is given to hand its folder back to this window (setDestination).
+    FolderHandBack folderHandBack();
 
     /// What the program's folder dialogs share, for as long as the window lives.
     FolderDialogState& folderDialogs() { return folderDialogs_; }
@@ -79,8 +81,5 @@ private:
     forms::ShownPath destination_;
     bool centred_ = false;
 };
-
-/// The program's main window, through which the dialogs hand data back; null while none exists.
-extern TMainForm* MainForm;
 
 } // namespace brimsel::ui

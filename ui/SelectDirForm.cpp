@@ -3,19 +3,15 @@
 #include "AccessKeys.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
+#include "FolderDialogState.h"
 #include "FormFont.h"
-#include "MainForm.h"
 #include "Place.h"
 #include "PushButton.h"
 #include "ScreenCentre.h"
 #include "StandardErrorReport.h"
 #include "WindowStates.h"
-#include "forms/DriveSelector.h"
 #include "forms/FolderList.h"
 #include "forms/FormTables.h"
-#include "forms/LastFolders.h"
-#include "forms/NearestFolder.h"
-#include "forms/ShownPath.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,12 +19,12 @@
 #include <QLineEdit>
 
 namespace brimsel::ui {
-TSelectDirForm::TSelectDirForm(FolderDialogState& state, QWidget* owner)
+
+TSelectDirForm::TSelectDirForm(FolderDialogState& state, FolderHandBack handBack, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      codec_(state.codec())
+      codec_(state.codec()), navigation_(state.fileSystem(), state.lastFolders()), handBack_(std::move(handBack))
 {
     const forms::Form& form = forms::selectDirForm();
-    const auto control = [&form](const char* name) -> const forms::Control& { return forms::controlNamed(form, name); };
     setObjectName(fromTable(form.name));
     // An empty title would make Qt show the application's name in the title bar instead; a
     // blank leaves the bar empty.
@@ -37,11 +33,30 @@ TSelectDirForm::TSelectDirForm(FolderDialogState& state, QWidget* owner)
     refuseWindowStates(*this, DialogRefusedStates);
     setFont(formFont());
     setSizeGripEnabled(false);
+    runHandler([this] { FormCreate(); });
+}
 
+TSelectDirForm::~TSelectDirForm()
+{
+    FormDestroy();
+}
+
+void TSelectDirForm::setVisible(bool visible)
+{
+    if (visible && !SDButtonOK)
+        createControls();
+    QDialog::setVisible(visible);
+}
+
+void TSelectDirForm::createControls()
+{
+    navigation_.load();
+    const forms::Form& form = forms::selectDirForm();
+    const auto control = [&form](const char* name) -> const forms::Control& { return forms::controlNamed(form, name); };
     SDButtonOK = place(new TButton(QString(), fromTable(control("SDButtonOK").caption), this), control("SDButtonOK"));
-    DriveComboBox = place(new TDriveComboBox(state, this), control("DriveComboBox"));
-    DirectoryListBox = place(new TDirectoryListBox(state, this), control("DirectoryListBox"));
-    DirEdit = place(new QLineEdit(this), control("DirEdit"));
+    DriveComboBox = place(new TDriveComboBox(this), control("DriveComboBox"));
+    DirectoryListBox = place(new TDirectoryListBox(navigation_, codec_, this), control("DirectoryListBox"));
+    DirEdit = place(new QLineEdit(dirEditText_, this), control("DirEdit"));
     DirEdit->setReadOnly(control("DirEdit").readOnly);
     StaticText1 = place(new QLabel(fromTable(control("StaticText1").caption), this), control("StaticText1"));
 
@@ -56,31 +71,32 @@ TSelectDirForm::TSelectDirForm(FolderDialogState& state, QWidget* owner)
     connect(SDButtonOK, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(DirectoryListBox, &TDirectoryListBox::changed, this,
             guarded(this, &TSelectDirForm::DirectoryListBoxChange));
-    runHandler([this] { FormCreate(); });
 }
 
-TSelectDirForm::~TSelectDirForm()
+void TSelectDirForm::setDirEditText(const QString& text)
 {
-    FormDestroy();
+    dirEditText_ = text;
+    if (DirEdit)
+        DirEdit->setText(text);
 }
 
 void TSelectDirForm::FormCreate()
 {
-    DirEdit->setText(DirectoryListBox->directory());
+    setDirEditText(QString::fromStdString(forms::shownPath(navigation_.directory(), codec_)));
 }
 
 void TSelectDirForm::DirectoryListBoxChange()
 {
-    DirEdit->setText(DirectoryListBox->directory());
+    setDirEditText(DirectoryListBox->directory());
 }
 
 void TSelectDirForm::FormDestroy()
 {
     // The text shown, with the bytes it stands for: a name that is not UTF-8 shows decoded, and
     // the main window must still find that very folder.
-    if (MainForm) {
-        const std::string folder = forms::handedBackFolder(DirectoryListBox->path());
-        MainForm->setDestination(forms::ShownPath(forms::shownPath(folder, codec_), folder));
+    if (handBack_) {
+        const std::string folder = forms::handedBackFolder(navigation_.directory());
+        handBack_(forms::ShownPath(forms::shownPath(folder, codec_), folder));
     }
 }
 
@@ -105,7 +121,8 @@ void TSelectDirForm::closeEvent(QCloseEvent* event)
     // The dialog hands its folder back however it is closed, so a window manager's close (its
     // close box, Alt+F4) is "&OK".
     event->ignore();
-    SDButtonOK->click();
+    if (SDButtonOK)
+        SDButtonOK->click();
 }
 
 } // namespace brimsel::ui

@@ -1,9 +1,9 @@
 // Start-up and exit: the application title and the window caption, the windows created and
 // their order, and the ways the program ends.
 #include "app/Program.h"
-#include "forms/FormTables.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
+#include "forms/FormTables.h"
 #include "platform/NativeFileSystem.h"
 #include "ui/AboutForm.h"
 #include "ui/MainForm.h"
@@ -57,7 +57,6 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     QCOMPARE(program.mainForm().windowTitle(), QStringLiteral("Brimsel v1.1"));
     // What a taskbar shows for the window: the application title, not the caption.
     QCOMPARE(program.mainForm().windowIconText(), QStringLiteral("Brimsel v1.0"));
-    QCOMPARE(brimsel::ui::MainForm, &program.mainForm());
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(),
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
@@ -65,8 +64,9 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     QVERIFY(!program.mainForm().isVisible());
     QVERIFY(!program.aboutForm().isVisible());
     QVERIFY(!program.selectDirForm().isVisible());
-    // The hidden folder dialog has run its create handler.
-    QCOMPARE(program.selectDirForm().DirEdit->text(), currentDirectory());
+    // The folder dialog made at start-up is never shown: it makes no controls and reads no
+    // folder (what it hands back on the way out is checked below).
+    QVERIFY(program.selectDirForm().findChildren<QWidget*>().isEmpty());
 }
 
 void ProgramTest::destroysTheLastCreatedFirst()
@@ -88,7 +88,6 @@ void ProgramTest::destroysTheLastCreatedFirst()
     // while the main window still exists.
     QCOMPARE(events,
              (QStringList{QStringLiteral("DirEdit=") + currentDirectory(), "SelectDirForm", "AboutForm", "MainForm"}));
-    QCOMPARE(brimsel::ui::MainForm, nullptr);
 }
 
 void ProgramTest::endsThe_data()

@@ -92,7 +92,6 @@ void MainFormTest::startsEmptyWithFocusInDestination()
     QVERIFY(!form_->TitleEdit->isEnabled());
     QVERIFY(form_->DirEdit->isEnabled());
     QCOMPARE(focused(), form_->DirEdit);
-    QCOMPARE(brimsel::ui::MainForm, form_.get());
 }
 
 void MainFormTest::windowIsFixedCentredAndHasOnlyCloseBox()

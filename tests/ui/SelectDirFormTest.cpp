@@ -1,12 +1,14 @@
 // The folder dialog: its shape, how it closes, what it lists, what it hands back to the main
-// window, and how it behaves when a move fails. Every case moves the process's current
-// directory through real folders in a temporary folder.
+// window, and that it draws the shared moves between folders and volumes (forms/FolderNavigation,
+// whose own table holds every rule) and reports their failures. Every case moves the process's
+// current directory through real folders in a temporary folder.
 #include "ui/SelectDirForm.h"
+#include "ChosenVolumes.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "TempDir.h"
+#include "forms/ShownPath.h"
 #include "platform/AnsiCodec.h"
-#include "platform/FakeFileSystem.h"
 #include "platform/NativeFileSystem.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +30,7 @@
 
 using brimsel::platform::Volume;
 using brimsel::platform::VolumeKind;
+using brimsel::test::ChosenVolumes;
 using brimsel::test::ModalAnswerer;
 using brimsel::test::TempDir;
 using brimsel::ui::TDirectoryListBox;
@@ -91,15 +95,12 @@ private slots:
     void opensAtTheCurrentDirectory();
     void handsBackTheFolderShown_data();
     void handsBackTheFolderShown();
-    void openingTheShownFolderChangesNothing();
-    void failedFolderOpeningChangesNothing();
-    void failedDriveChangeLeavesTheListWhereItWas();
-    void driveReturnsToItsLastFolder();
-    void selectorFollowsTheListToAnotherVolume();
+    void movesShowWhatTheSharedNavigationHolds_data();
+    void movesShowWhatTheSharedNavigationHolds();
+    void readsNoFolderUntilShown();
+    void aLaterDialogGoesBackToEachVolumesFolder();
     void nextDialogOpensWhereTheLastClosed();
-    void aFolderThatMayNotBeEnteredIsReported();
-    void aVanishedFolderOpensAtTheNearestOneAbove();
-    void aDriveWhoseLastFolderVanishedGoesToTheNearestAbove();
+    void aDialogTheMainWindowStillOwnsHandsBackAsItGoes();
     void aLatin1FolderIsShownOpenedAndHandedBack();
     void startingInALatin1FolderHandsBackAPathTheCommandTakes();
     void aLongNameShowsWholeInATooltip();
@@ -110,7 +111,16 @@ private:
     void changeDirectory(const QString& path) { QVERIFY(!fileSystem_.changeDirectory(path.toStdString())); }
     std::unique_ptr<TSelectDirForm> showDialog(brimsel::ui::FolderDialogState& state);
     std::unique_ptr<TSelectDirForm> showDialog() { return showDialog(main_->folderDialogs()); }
-    void useVolumes(std::vector<Volume> volumes);
+    // Runs one step of a path through the dialog: "open:NAME" double-clicks the line NAME,
+    // "enter:NAME" highlights it and presses Enter, "volume:N" chooses the Nth volume and
+    // "gone:PATH" removes a folder under the temporary folder.
+    void runStep(TSelectDirForm& dialog, const QString& step);
+    // Checks that the dialog's controls show what its navigation holds, and the current directory
+    // is the folder shown. What is highlighted is the user's until a move reaches a folder.
+    void checkShowsTheNavigation(const TSelectDirForm& dialog, const QString& after);
+    // The volumes of the paths through the dialog: two drives, one that cannot be reached and a
+    // stick mounted below the first.
+    std::vector<Volume> sampleVolumes();
 
     brimsel::platform::NativeFileSystem fileSystem_;
     brimsel::platform::AnsiCodec codec_ = brimsel::test::openCodec();
@@ -133,7 +143,6 @@ void SelectDirFormTest::init()
     dir_->write("Musica/file.mp3");
     changeDirectory(path("Musica"));
     main_ = std::make_unique<brimsel::ui::TMainForm>(fileSystem_, codec_);
-    QCOMPARE(brimsel::ui::MainForm, main_.get());
 }
 
 void SelectDirFormTest::cleanup()
@@ -146,16 +155,11 @@ void SelectDirFormTest::cleanup()
 
 std::unique_ptr<TSelectDirForm> SelectDirFormTest::showDialog(brimsel::ui::FolderDialogState& state)
 {
-    auto dialog = std::make_unique<TSelectDirForm>(state, main_.get());
+    auto dialog = std::make_unique<TSelectDirForm>(state, main_->folderHandBack(), main_.get());
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get()))
         qWarning("the dialog did not become active");
     return dialog;
-}
-
-void SelectDirFormTest::useVolumes(std::vector<Volume> volumes)
-{
-    main_->folderDialogs().setVolumeSource([volumes] { return volumes; });
 }
 
 void SelectDirFormTest::hasNoCaptionNoButtonsAndFixedControls()
@@ -307,121 +311,150 @@ void SelectDirFormTest::handsBackTheFolderShown()
     QCOMPARE(main_->DirEdit->text(), expected);
 }
 
-void SelectDirFormTest::openingTheShownFolderChangesNothing()
+std::vector<Volume> SelectDirFormTest::sampleVolumes()
 {
-    const auto dialog = showDialog();
-    QSignalSpy changed(dialog->DirectoryListBox, &TDirectoryListBox::changed);
-    const QStringList before = itemTexts(*dialog->DirectoryListBox);
-    doubleClick(*dialog->DirectoryListBox, QStringLiteral("Musica"));
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(itemTexts(*dialog->DirectoryListBox), before);
-    QCOMPARE(dialog->DirEdit->text(), path("Musica"));
+    for (const char* folder : {"UnoVol/Sotto", "UnoVol/Chiave/Dentro", "DueVol/Cartella"})
+        dir_->mkdir(folder);
+    return {{path("UnoVol").toStdString(), "UNO", VolumeKind::Fixed},
+            {path("DueVol").toStdString(), "", VolumeKind::Network},
+            {path("Chiavetta").toStdString(), "", VolumeKind::Removable},
+            {path("UnoVol/Chiave").toStdString(), "USB", VolumeKind::Removable}};
 }
 
-void SelectDirFormTest::failedFolderOpeningChangesNothing()
+void SelectDirFormTest::runStep(TSelectDirForm& dialog, const QString& step)
 {
-    auto dialog = showDialog();
-    TDirectoryListBox& list = *dialog->DirectoryListBox;
-    QSignalSpy changed(&list, &TDirectoryListBox::changed);
-    const QStringList before = itemTexts(list);
-    // The folder goes after the list has read it.
-    std::filesystem::remove(*dir_ / "Musica/beta");
-
-    ModalAnswerer answerer({"OK"});
-    doubleClick(list, QStringLiteral("beta"));
-
-    QCOMPARE(answerer.seen().size(), std::size_t{1});
-    QCOMPARE(answerer.seen()[0].caption, QStringLiteral("Brimsel v1.0"));
-    QCOMPARE(answerer.seen()[0].text, QStringLiteral("File not found."));
-    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Critical);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(itemTexts(list), before);
-    QCOMPARE(dialog->DirEdit->text(), path("Musica"));
-    QCOMPARE(currentDirectory(), path("Musica"));
-    QVERIFY(dialog->isVisible());
-    dialog.reset();
-    QCOMPARE(main_->DirEdit->text(), path("Musica"));
-}
-
-void SelectDirFormTest::failedDriveChangeLeavesTheListWhereItWas()
-{
-    dir_->mkdir("Dati");
-    useVolumes({{dir_->path(), "CASA", VolumeKind::Fixed},
-                {path("Dati").toStdString(), "DATI", VolumeKind::Fixed},
-                {path("Chiavetta").toStdString(), "", VolumeKind::Removable}});
-    const auto dialog = showDialog();
-    brimsel::ui::TDriveComboBox& drives = *dialog->DriveComboBox;
-    TDirectoryListBox& list = *dialog->DirectoryListBox;
-    QCOMPARE(drives.count(), 3);
-    QCOMPARE(drives.itemText(1), path("Dati") + QStringLiteral(" [DATI]"));
-    QCOMPARE(drives.currentIndex(), 0);
-    QSignalSpy changed(&list, &TDirectoryListBox::changed);
-    const QStringList before = itemTexts(list);
-    ModalAnswerer answerer({"OK"});
-
-    drives.setCurrentIndex(2);
-    QCOMPARE(answerer.seen().size(), std::size_t{1});
-    QCOMPARE(answerer.seen()[0].text, QStringLiteral("File not found."));
-    QCOMPARE(drives.currentIndex(), 2);
-    QCOMPARE(itemTexts(list), before);
-    QCOMPARE(dialog->DirEdit->text(), path("Musica"));
-    QCOMPARE(currentDirectory(), path("Musica"));
-    QCOMPARE(changed.count(), 0);
-
-    // The same volume again: nothing happens.
-    drives.setCurrentIndex(2);
-    QCOMPARE(answerer.seen().size(), std::size_t{1});
-    // The list's own volume: the selector is right again, the list stays.
-    drives.setCurrentIndex(0);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(currentDirectory(), path("Musica"));
-    // Another volume that can be reached moves the list to its root.
-    drives.setCurrentIndex(1);
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(dialog->DirEdit->text(), path("Dati"));
-    QCOMPARE(currentDirectory(), path("Dati"));
-    QCOMPARE(answerer.seen().size(), std::size_t{1});
-}
-
-void SelectDirFormTest::driveReturnsToItsLastFolder()
-{
-    dir_->mkdir("UnoVol/Sotto");
-    dir_->mkdir("DueVol/Cartella");
-    useVolumes({{path("UnoVol").toStdString(), "", VolumeKind::Fixed},
-                {path("DueVol").toStdString(), "", VolumeKind::Network}});
-    changeDirectory(path("UnoVol/Sotto"));
-    {
-        const auto dialog = showDialog();
-        brimsel::ui::TDriveComboBox& drives = *dialog->DriveComboBox;
-        QCOMPARE(drives.currentIndex(), 0);
-        drives.setCurrentIndex(1);
-        QCOMPARE(dialog->DirEdit->text(), path("DueVol"));
-        doubleClick(*dialog->DirectoryListBox, QStringLiteral("Cartella"));
-        drives.setCurrentIndex(0);
-        QCOMPARE(dialog->DirEdit->text(), path("UnoVol/Sotto"));
-        drives.setCurrentIndex(1);
-        QCOMPARE(dialog->DirEdit->text(), path("DueVol/Cartella"));
+    const QString argument = step.section(QLatin1Char(':'), 1);
+    if (step.startsWith(QLatin1String("open:"))) {
+        doubleClick(*dialog.DirectoryListBox, argument);
+    } else if (step.startsWith(QLatin1String("enter:"))) {
+        singleClick(*dialog.DirectoryListBox, argument);
+        QTest::keyClick(dialog.DirectoryListBox->viewport(), Qt::Key_Return);
+    } else if (step.startsWith(QLatin1String("volume:"))) {
+        dialog.DriveComboBox->setCurrentIndex(argument.toInt());
+    } else if (step.startsWith(QLatin1String("gone:"))) {
+        std::filesystem::remove_all(*dir_ / argument.toStdString());
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
     }
-    // A later dialog, in the same process, remembers where each volume was left.
-    const auto dialog = showDialog();
-    QCOMPARE(dialog->DirEdit->text(), path("DueVol/Cartella"));
-    dialog->DriveComboBox->setCurrentIndex(0);
-    QCOMPARE(dialog->DirEdit->text(), path("UnoVol/Sotto"));
 }
 
-void SelectDirFormTest::selectorFollowsTheListToAnotherVolume()
+void SelectDirFormTest::checkShowsTheNavigation(const TSelectDirForm& dialog, const QString& after)
 {
-    dir_->mkdir("Montato/Dentro");
-    useVolumes({{"/", "", VolumeKind::Fixed}, {path("Montato").toStdString(), "USB", VolumeKind::Removable}});
-    changeDirectory(QString::fromStdString(dir_->path()));
-    const auto dialog = showDialog();
-    QCOMPARE(dialog->DriveComboBox->currentIndex(), 0);
-    doubleClick(*dialog->DirectoryListBox, QStringLiteral("Montato"));
-    QCOMPARE(dialog->DriveComboBox->currentIndex(), 1);
-    QCOMPARE(dialog->DriveComboBox->currentText(), path("Montato"));
-    doubleClick(*dialog->DirectoryListBox,
-                QString::fromStdString(std::filesystem::path(dir_->path()).filename().string()));
-    QCOMPARE(dialog->DriveComboBox->currentIndex(), 0);
+    const brimsel::forms::FolderNavigation& navigation = dialog.DirectoryListBox->navigation();
+    QStringList lines;
+    for (const brimsel::forms::FolderItem& item : navigation.items())
+        lines << QString::fromStdString(brimsel::forms::shownName(item.text, codec_));
+    const QString shown = QString::fromStdString(brimsel::forms::shownPath(navigation.directory(), codec_));
+    const auto check = [&after](bool holds, const char* what) {
+        if (!holds)
+            QFAIL(qPrintable(QStringLiteral("after %1: %2").arg(after, QLatin1String(what))));
+    };
+    check(itemTexts(*dialog.DirectoryListBox) == lines, "the list's lines");
+    check(dialog.DriveComboBox->count() == static_cast<int>(navigation.volumes().size()), "the volumes");
+    check(dialog.DriveComboBox->currentIndex() == navigation.selectedVolume(), "the volume shown");
+    check(dialog.DirEdit->text() == shown, "the folder in DirEdit");
+    check(currentDirectory() == QString::fromStdString(navigation.directory()), "the current directory");
+}
+
+void SelectDirFormTest::movesShowWhatTheSharedNavigationHolds_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("folder"); // where it ends, under the temporary folder
+    QTest::addColumn<int>("volume");     // the volume the selector shows at the end
+    QTest::addColumn<int>("changes");    // how often DirectoryListBoxChange ran
+    QTest::addColumn<QStringList>("reports");
+
+    const QStringList none;
+    const QStringList notFound{QStringLiteral("File not found.")};
+    QTest::newRow("list: a subfolder by Enter, then up the chain") << "enter:Sotto open:UnoVol"
+                                                                   << "UnoVol" << 0 << 2 << none;
+    QTest::newRow("list: into a stick mounted below, the selector follows") << "open:Chiave"
+                                                                            << "UnoVol/Chiave" << 3 << 1 << none;
+    QTest::newRow("list: the folder shown, opened again") << "open:UnoVol"
+                                                          << "UnoVol" << 0 << 0 << none;
+    QTest::newRow("list: a folder gone since it was listed") << "gone:UnoVol/Sotto open:Sotto"
+                                                             << "UnoVol" << 0 << 0 << notFound;
+    QTest::newRow("selector: each volume goes back to its last folder")
+        << "open:Sotto volume:1 open:Cartella volume:0 volume:1"
+        << "DueVol/Cartella" << 1 << 5 << none;
+    QTest::newRow("selector: a volume that cannot be reached stays chosen") << "volume:2"
+                                                                            << "UnoVol" << 2 << 0 << notFound;
+    // Qt raises nothing for the volume already chosen, as the classic selector does nothing.
+    QTest::newRow("selector: the same unreachable volume again") << "volume:2 volume:2"
+                                                                 << "UnoVol" << 2 << 0 << notFound;
+    QTest::newRow("selector: the list's own volume puts it right") << "volume:2 volume:0"
+                                                                   << "UnoVol" << 0 << 0 << notFound;
+}
+
+void SelectDirFormTest::movesShowWhatTheSharedNavigationHolds()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, folder);
+    QFETCH(int, volume);
+    QFETCH(int, changes);
+    QFETCH(QStringList, reports);
+
+    ChosenVolumes volumes(sampleVolumes());
+    changeDirectory(path("UnoVol"));
+    brimsel::ui::FolderDialogState state(volumes, codec_);
+    auto dialog = showDialog(state);
+    checkShowsTheNavigation(*dialog, QStringLiteral("opening"));
+    QSignalSpy changed(dialog->DirectoryListBox, &TDirectoryListBox::changed);
+    ModalAnswerer answerer({"OK", "OK", "OK"});
+
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const int changesBefore = changed.count();
+        runStep(*dialog, step);
+        checkShowsTheNavigation(*dialog, step);
+        if (QTest::currentTestFailed())
+            return;
+        if (changed.count() != changesBefore)
+            QCOMPARE(dialog->DirectoryListBox->currentRow(), dialog->DirectoryListBox->navigation().shownItem());
+    }
+
+    QCOMPARE(dialog->DirEdit->text(), path(folder.toUtf8().constData()));
+    QCOMPARE(dialog->DriveComboBox->currentIndex(), volume);
+    QCOMPARE(changed.count(), changes);
+    QStringList seen;
+    for (const brimsel::test::SeenModal& report : answerer.seen()) {
+        QCOMPARE(report.caption, QStringLiteral("Brimsel v1.0"));
+        QCOMPARE(report.icon, QMessageBox::Critical);
+        seen << report.text;
+    }
+    QCOMPARE(seen, reports);
+    dialog.reset();
+    QCOMPARE(main_->DirEdit->text(), path(folder.toUtf8().constData()));
+}
+
+void SelectDirFormTest::readsNoFolderUntilShown()
+{
+    ChosenVolumes volumes(sampleVolumes());
+    changeDirectory(path("UnoVol"));
+    brimsel::ui::FolderDialogState state(volumes, codec_);
+    TSelectDirForm dialog(state, main_->folderHandBack(), main_.get());
+    QCOMPARE(volumes.volumesAsked(), 0);
+    QVERIFY(dialog.findChildren<QWidget*>().isEmpty());
+
+    dialog.show();
+    QCOMPARE(volumes.volumesAsked(), 1);
+    QCOMPARE(dialog.DirEdit->text(), path("UnoVol"));
+    QCOMPARE(dialog.DriveComboBox->currentText(), path("UnoVol") + QStringLiteral(" [UNO]"));
+}
+
+void SelectDirFormTest::aLaterDialogGoesBackToEachVolumesFolder()
+{
+    ChosenVolumes volumes(sampleVolumes());
+    changeDirectory(path("UnoVol/Sotto"));
+    brimsel::ui::FolderDialogState state(volumes, codec_);
+    {
+        const auto dialog = showDialog(state);
+        runStep(*dialog, QStringLiteral("volume:1"));
+        runStep(*dialog, QStringLiteral("open:Cartella"));
+    }
+    const auto dialog = showDialog(state);
+    QCOMPARE(dialog->DirEdit->text(), path("DueVol/Cartella"));
+    runStep(*dialog, QStringLiteral("volume:0"));
+    QCOMPARE(dialog->DirEdit->text(), path("UnoVol/Sotto"));
 }
 
 void SelectDirFormTest::nextDialogOpensWhereTheLastClosed()
@@ -454,77 +487,17 @@ void SelectDirFormTest::nextDialogOpensWhereTheLastClosed()
     QVERIFY(main_->findChildren<TSelectDirForm*>().isEmpty());
 }
 
-void SelectDirFormTest::aFolderThatMayNotBeEnteredIsReported()
+void SelectDirFormTest::aDialogTheMainWindowStillOwnsHandsBackAsItGoes()
 {
-    // Tests run as root, for whom every real folder may be entered.
-    brimsel::platform::FakeFileSystem fake;
-    fake.addFolder("/Musica");
-    fake.addFolder("/Musica/Chiusa");
-    fake.makeUnlistable("/Musica/Chiusa", brimsel::platform::FakeFileSystem::AccessDenied);
-    QVERIFY(!fake.changeDirectory("/Musica"));
-    fake.setVolumes({{"/", "", VolumeKind::Fixed}});
-    brimsel::ui::FolderDialogState state(fake, codec_);
-    auto dialog = showDialog(state);
-    QCOMPARE(itemTexts(*dialog->DirectoryListBox), (QStringList{"/", "Musica", "Chiusa"}));
+    auto* const dialog = new TSelectDirForm(main_->folderDialogs(), main_->folderHandBack(), main_.get());
+    QStringList handedBack;
+    connect(main_->DirEdit, &QLineEdit::textChanged, this, [&handedBack](const QString& text) { handedBack << text; });
+    QPointer<TSelectDirForm> watched(dialog);
 
-    ModalAnswerer answerer({"OK"});
-    doubleClick(*dialog->DirectoryListBox, QStringLiteral("Chiusa"));
-    QCOMPARE(answerer.seen().size(), std::size_t{1});
-    QCOMPARE(answerer.seen()[0].text, QStringLiteral("File access denied."));
-    QCOMPARE(dialog->DirEdit->text(), QStringLiteral("/Musica"));
-    QCOMPARE(fake.currentDirectory(), "/Musica");
-    dialog.reset();
-    QCOMPARE(main_->DirEdit->text(), QStringLiteral("/Musica"));
-}
+    main_.reset();
 
-void SelectDirFormTest::aVanishedFolderOpensAtTheNearestOneAbove()
-{
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-    ModalAnswerer answerer({ModalAnswerer::Action([](QWidget& modal) {
-                                auto& dialog = dynamic_cast<TSelectDirForm&>(modal);
-                                doubleClick(*dialog.DirectoryListBox, QStringLiteral("Alpha"));
-                                doubleClick(*dialog.DirectoryListBox, QStringLiteral("Interno"));
-                                dialog.SDButtonOK->click();
-                            }),
-                            ModalAnswerer::Action([this](QWidget& modal) {
-                                auto& dialog = dynamic_cast<TSelectDirForm&>(modal);
-                                QCOMPARE(dialog.DirEdit->text(), path("Musica/Alpha"));
-                                QCOMPARE(itemTexts(*dialog.DirectoryListBox), chainTo(path("Musica/Alpha")));
-                                // The root is still there to be chosen.
-                                doubleClick(*dialog.DirectoryListBox, QStringLiteral("/"));
-                                QCOMPARE(dialog.DirEdit->text(), QStringLiteral("/"));
-                                dialog.SDButtonOK->click();
-                            })});
-    QTest::mouseClick(main_->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(main_->DirEdit->text(), path("Musica/Alpha/Interno"));
-    // The folder the process stands in goes, with the one it was in.
-    std::filesystem::remove(*dir_ / "Musica/Alpha/Interno");
-    QCOMPARE(currentDirectory(), QString());
-
-    QTest::mouseClick(main_->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(answerer.seen().size(), std::size_t{2});
-    QCOMPARE(answerer.unexpected(), 0);
-    QCOMPARE(main_->DirEdit->text(), QStringLiteral("/"));
-    QCOMPARE(currentDirectory(), QStringLiteral("/"));
-}
-
-void SelectDirFormTest::aDriveWhoseLastFolderVanishedGoesToTheNearestAbove()
-{
-    dir_->mkdir("UnoVol/Sotto/Giu");
-    dir_->mkdir("DueVol");
-    useVolumes(
-        {{path("UnoVol").toStdString(), "", VolumeKind::Fixed}, {path("DueVol").toStdString(), "", VolumeKind::Fixed}});
-    changeDirectory(path("UnoVol/Sotto/Giu"));
-    const auto dialog = showDialog();
-    dialog->DriveComboBox->setCurrentIndex(1);
-    QCOMPARE(dialog->DirEdit->text(), path("DueVol"));
-    std::filesystem::remove(*dir_ / "UnoVol/Sotto/Giu");
-    ModalAnswerer answerer({"OK"});
-    dialog->DriveComboBox->setCurrentIndex(0);
-    QCOMPARE(answerer.seen().size(), std::size_t{0});
-    QCOMPARE(dialog->DirEdit->text(), path("UnoVol/Sotto"));
-    QCOMPARE(currentDirectory(), path("UnoVol/Sotto"));
+    QVERIFY(!watched);
+    QCOMPARE(handedBack, QStringList{path("Musica")});
 }
 
 void SelectDirFormTest::aLatin1FolderIsShownOpenedAndHandedBack()

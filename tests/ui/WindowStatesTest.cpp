@@ -48,7 +48,8 @@ void WindowStatesTest::windowManagersStateIsUndone()
     TMainForm mainForm(fileSystem, codec, [](const QString&) {});
     std::unique_ptr<QWidget> shown;
     if (window == QLatin1String("TSelectDirForm"))
-        shown = std::make_unique<brimsel::ui::TSelectDirForm>(mainForm.folderDialogs(), &mainForm);
+        shown = std::make_unique<brimsel::ui::TSelectDirForm>(mainForm.folderDialogs(), mainForm.folderHandBack(),
+                                                              &mainForm);
     else if (window == QLatin1String("TAboutForm"))
         shown = std::make_unique<brimsel::ui::TAboutForm>([](const QString&) {}, &mainForm);
     else if (window == QLatin1String("CentredMessageBox"))
