@@ -8,6 +8,7 @@
 #include "WindowStates.h"
 #include "controls/HyperLabel.h"
 #include "forms/FormTables.h"
+#include "forms/TextStretch.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <vector>
 
 namespace brimsel::ui {
 namespace {
@@ -47,18 +50,22 @@ const forms::Control& control(const char* name)
 // push the first information line out of its frame and the second into the web link.
 QFont dialogFont()
 {
-    QFont font = formFont();
-    const auto fits = [](const QFont& candidate) {
+    const QFont font = formFont();
+    const auto measure = [&font](int stretch) {
+        QFont candidate = font;
+        if (stretch != forms::FullStretch)
+            candidate.setStretch(stretch);
         const QFontMetrics metrics(candidate);
+        std::vector<forms::TextWidth> lines;
         for (const forms::Control& line : forms::aboutForm().controls)
-            if (line.kind == forms::ControlKind::Label && line.autoSize
-                && metrics.horizontalAdvance(fromTable(line.caption)) > line.bounds.width)
-                return false;
-        return true;
+            if (line.kind == forms::ControlKind::Label && line.autoSize)
+                lines.push_back({metrics.horizontalAdvance(fromTable(line.caption)), line.bounds.width});
+        return lines;
     };
-    for (int stretch = 99; !fits(font) && stretch >= 80; --stretch)
-        font.setStretch(stretch);
-    return font;
+    QFont fitting = font;
+    if (const int stretch = forms::fittingStretch(measure); stretch != forms::FullStretch)
+        fitting.setStretch(stretch);
+    return fitting;
 }
 
 void setTextColour(QWidget& widget, forms::Colour colour)
@@ -105,24 +112,30 @@ QFrame* bevelFrame(QFrame* frame, forms::Edge edge)
 TAboutForm::TAboutForm(controls::LinkOpener openLink, QWidget* owner)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      openLink_(std::move(openLink))
 {
     const forms::Form& form = forms::aboutForm();
     setObjectName(fromTable(form.name));
     setWindowTitle(fromTable(form.caption));
-    setWindowIcon(QIcon(picture(Picture::AboutIcon)));
     setFixedSize(form.clientWidth, form.clientHeight);
     refuseWindowStates(*this, DialogRefusedStates);
-    // The font first: every control takes it as it is made, the links keep it as their own.
-    setFont(dialogFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    createControls(openLink);
-    ButtonOk->setFocus();
 }
 
-void TAboutForm::createControls(const controls::LinkOpener& openLink)
+void TAboutForm::setVisible(bool visible)
 {
+    if (visible && !ButtonOk)
+        createControls();
+    QDialog::setVisible(visible);
+}
+
+void TAboutForm::createControls()
+{
+    setWindowIcon(QIcon(picture(Picture::AboutIcon)));
+    // The font first: every control takes it as it is made, the links keep it as their own.
+    setFont(dialogFont());
     // Made in the table's order, which is the order they are drawn: the frame first, under the
     // lines it surrounds.
     Bevel1 = bevelFrame(place(new QFrame(this), control("Bevel1")), control("Bevel1").edge);
@@ -132,10 +145,10 @@ void TAboutForm::createControls(const controls::LinkOpener& openLink)
     Label10 = textLabel(this, control("Label10"));
     HyperLabel1 = textLabel<controls::THyperLabel>(this, control("HyperLabel1"));
     HyperLabel1->setUrl(fromTable(control("HyperLabel1").url));
-    HyperLabel1->setLinkOpener(openLink);
+    HyperLabel1->setLinkOpener(openLink_);
     HyperLabel2 = textLabel<controls::THyperLabel>(this, control("HyperLabel2"));
     HyperLabel2->setUrl(fromTable(control("HyperLabel2").url));
-    HyperLabel2->setLinkOpener(openLink);
+    HyperLabel2->setLinkOpener(openLink_);
 
     ButtonOk = place(new QPushButton(fromTable(control("ButtonOk").caption), this), control("ButtonOk"));
     ButtonOk->setDefault(true);
@@ -148,6 +161,7 @@ void TAboutForm::createControls(const controls::LinkOpener& openLink)
 
     createPanel();
     applyTabOrder(*this, forms::aboutForm());
+    ButtonOk->setFocus();
 }
 
 void TAboutForm::createPanel()

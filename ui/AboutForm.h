@@ -17,6 +17,9 @@ namespace brimsel::ui {
 ///
 /// "&Ok", Enter and Esc end it with Accepted; the close box with Rejected. No caller uses the
 /// result.
+///
+/// It makes its controls when it is first shown: one that is never shown, such as the one
+/// start-up keeps, has none.
 class TAboutForm : public QDialog {
     Q_OBJECT
 
@@ -29,20 +32,22 @@ public:
     explicit TAboutForm(controls::LinkOpener openLink = controls::openWithDesktop, QWidget* owner = nullptr);
 
     // The controls, in the order they are declared; created in the order they are drawn, each
-    // over the ones before it.
-    QPushButton* ButtonOk;
-    QFrame* Panel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label8;
-    QFrame* Bevel1;
-    QLabel* Label9;
-    QLabel* Label10;
-    controls::THyperLabel* HyperLabel1;
-    controls::THyperLabel* HyperLabel2;
+    // over the ones before it. None until the dialog is first shown.
+    QPushButton* ButtonOk = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label8 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    controls::THyperLabel* HyperLabel1 = nullptr;
+    controls::THyperLabel* HyperLabel2 = nullptr;
+
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,8 +55,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void createControls(const controls::LinkOpener& openLink);
+    void createControls();
     void createPanel();
+
+    controls::LinkOpener openLink_;
 };
 
 } // namespace brimsel::ui

@@ -64,8 +64,9 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     QVERIFY(!program.mainForm().isVisible());
     QVERIFY(!program.aboutForm().isVisible());
     QVERIFY(!program.selectDirForm().isVisible());
-    // The folder dialog made at start-up is never shown: it makes no controls and reads no
-    // folder (what it hands back on the way out is checked below).
+    // The dialogs made at start-up are never shown: they make no controls, and the folder dialog
+    // reads no folder (what it hands back on the way out is checked below).
+    QVERIFY(program.aboutForm().findChildren<QWidget*>().isEmpty());
     QVERIFY(program.selectDirForm().findChildren<QWidget*>().isEmpty());
 }
 

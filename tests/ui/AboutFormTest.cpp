@@ -1,12 +1,12 @@
 // Pointer events go through the window system layer, as a real pointer's do.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/AboutForm.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "controls/HyperLabel.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
-#include "ui/AboutForm.h"
 #include "ui/MainForm.h"
 #include "ui/SpeedButton.h"
 
@@ -66,12 +66,14 @@ class AboutFormTest : public QObject {
 private slots:
     void cleanup();
 
+    void makesItsControlsWhenFirstShown();
     void window();
     void controls_data();
     void controls();
     void texts_data();
     void texts();
     void labelsShowTheirWholeText();
+    void narrowsItsFontNoMoreThanTheLinesNeed();
     void raisedTitle();
     void links();
     void icon();
@@ -89,9 +91,25 @@ void AboutFormTest::cleanup()
     brimsel::test::closeLeftoverModals();
 }
 
+void AboutFormTest::makesItsControlsWhenFirstShown()
+{
+    // Start-up makes a dialog that is never shown; it costs no controls and no fonts.
+    TAboutForm form;
+    QVERIFY(form.findChildren<QWidget*>().isEmpty());
+    QVERIFY(form.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+
+    form.show();
+    QVERIFY(form.ButtonOk);
+    // Eight labels and the two links.
+    QCOMPARE(form.findChildren<QLabel*>().size(), 10);
+    QCOMPARE(form.focusWidget(), form.ButtonOk);
+    QVERIFY(form.windowIcon().cacheKey() != QApplication::windowIcon().cacheKey());
+}
+
 void AboutFormTest::window()
 {
     TAboutForm form;
+    form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Informazioni"));
     QCOMPARE(form.size(), QSize(344, 170));
     QCOMPARE(form.minimumSize(), QSize(344, 170));
@@ -117,19 +135,32 @@ void AboutFormTest::controls_data()
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QRect>("laidOut");
 
-    QTest::newRow("Bevel1") << "Bevel1" << "fixed" << QRect(8, 96, 329, 45);
-    QTest::newRow("Label5") << "Label5" << "left" << QRect(8, 80, 182, 13);
-    QTest::newRow("Label8") << "Label8" << "right" << QRect(8, 64, 291, 13);
-    QTest::newRow("Label9") << "Label9" << "left" << QRect(14, 104, 314, 13);
-    QTest::newRow("Label10") << "Label10" << "left" << QRect(14, 120, 199, 13);
-    QTest::newRow("HyperLabel1") << "HyperLabel1" << "left" << QRect(245, 80, 89, 13);
-    QTest::newRow("HyperLabel2") << "HyperLabel2" << "left" << QRect(222, 120, 106, 13);
-    QTest::newRow("ButtonOk") << "ButtonOk" << "fixed" << QRect(130, 144, 95, 25);
-    QTest::newRow("Panel1") << "Panel1" << "fixed" << QRect(5, 8, 330, 49);
-    QTest::newRow("Label1 in Panel1") << "Label1" << "fixed" << QRect(5, 4, 330, 44);
-    QTest::newRow("Label2 in Panel1") << "Label2" << "fixed" << QRect(3, 3, 330, 44);
-    QTest::newRow("Label3 in Panel1") << "Label3" << "left" << QRect(8, 31, 59, 13);
-    QTest::newRow("Label4 in Panel1") << "Label4" << "right" << QRect(195, 31, 126, 13);
+    QTest::newRow("Bevel1") << "Bevel1"
+                            << "fixed" << QRect(8, 96, 329, 45);
+    QTest::newRow("Label5") << "Label5"
+                            << "left" << QRect(8, 80, 182, 13);
+    QTest::newRow("Label8") << "Label8"
+                            << "right" << QRect(8, 64, 291, 13);
+    QTest::newRow("Label9") << "Label9"
+                            << "left" << QRect(14, 104, 314, 13);
+    QTest::newRow("Label10") << "Label10"
+                             << "left" << QRect(14, 120, 199, 13);
+    QTest::newRow("HyperLabel1") << "HyperLabel1"
+                                 << "left" << QRect(245, 80, 89, 13);
+    QTest::newRow("HyperLabel2") << "HyperLabel2"
+                                 << "left" << QRect(222, 120, 106, 13);
+    QTest::newRow("ButtonOk") << "ButtonOk"
+                              << "fixed" << QRect(130, 144, 95, 25);
+    QTest::newRow("Panel1") << "Panel1"
+                            << "fixed" << QRect(5, 8, 330, 49);
+    QTest::newRow("Label1 in Panel1") << "Label1"
+                                      << "fixed" << QRect(5, 4, 330, 44);
+    QTest::newRow("Label2 in Panel1") << "Label2"
+                                      << "fixed" << QRect(3, 3, 330, 44);
+    QTest::newRow("Label3 in Panel1") << "Label3"
+                                      << "left" << QRect(8, 31, 59, 13);
+    QTest::newRow("Label4 in Panel1") << "Label4"
+                                      << "right" << QRect(195, 31, 126, 13);
 }
 
 void AboutFormTest::controls()
@@ -139,6 +170,7 @@ void AboutFormTest::controls()
     QFETCH(QRect, laidOut);
 
     TAboutForm form;
+    form.show();
     const QWidget* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     const QRect shown = control->geometry();
@@ -160,13 +192,20 @@ void AboutFormTest::texts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Label1") << "Label1" << "Brimsel";
-    QTest::newRow("Label2") << "Label2" << "Brimsel";
-    QTest::newRow("Label3") << "Label3" << "Versione 1.1";
-    QTest::newRow("Label4") << "Label4" << "Data Rilascio : 20.10.2000";
-    QTest::newRow("Label8") << "Label8" << "Questo programma è di supporto a Orvatune v2.x o maggiore.";
-    QTest::newRow("Label9") << "Label9" << "Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti";
-    QTest::newRow("Label10") << "Label10" << "futuri fare riferimento al seguente indirizzo :";
+    QTest::newRow("Label1") << "Label1"
+                            << "Brimsel";
+    QTest::newRow("Label2") << "Label2"
+                            << "Brimsel";
+    QTest::newRow("Label3") << "Label3"
+                            << "Versione 1.1";
+    QTest::newRow("Label4") << "Label4"
+                            << "Data Rilascio : 20.10.2000";
+    QTest::newRow("Label8") << "Label8"
+                            << "Questo programma è di supporto a Orvatune v2.x o maggiore.";
+    QTest::newRow("Label9") << "Label9"
+                            << "Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti";
+    QTest::newRow("Label10") << "Label10"
+                             << "futuri fare riferimento al seguente indirizzo :";
     QTest::newRow("HyperLabel1") << "HyperLabel1" << TAboutForm::MailAddress;
     QTest::newRow("HyperLabel2") << "HyperLabel2" << TAboutForm::WebAddress;
 }
@@ -177,6 +216,7 @@ void AboutFormTest::texts()
     QFETCH(QString, text);
 
     TAboutForm form;
+    form.show();
     const auto* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -187,6 +227,7 @@ void AboutFormTest::labelsShowTheirWholeText()
     // With the stand-in fonts each line must still fit its label, and each label its place: the
     // dialog, or the frame that surrounds the last sentence.
     TAboutForm form;
+    form.show();
     const QRect bevelInside = child<QFrame>(form, "Bevel1")->geometry().adjusted(1, 1, -1, -1);
     for (const char* name : {"Label5", "Label8", "Label9", "Label10", "HyperLabel1", "HyperLabel2"}) {
         const auto* label = child<QLabel>(form, name);
@@ -209,9 +250,30 @@ void AboutFormTest::labelsShowTheirWholeText()
     }
 }
 
+void AboutFormTest::narrowsItsFontNoMoreThanTheLinesNeed()
+{
+    TAboutForm form;
+    form.show();
+    const int stretch = form.font().stretch() == QFont::AnyStretch ? 100 : form.font().stretch();
+    QVERIFY2(stretch >= 80 && stretch <= 100, qPrintable(QString::number(stretch)));
+    if (stretch == 100)
+        return;
+    // One step wider, some line the dialog sizes to its text would pass the width laid out for it.
+    QFont wider = form.font();
+    wider.setStretch(stretch + 1);
+    const QFontMetrics metrics(wider);
+    const QList<QPair<const char*, int>> lines{{"Label5", 182},  {"Label8", 291}, {"Label9", 314},
+                                               {"Label10", 199}, {"Label3", 59},  {"Label4", 126}};
+    bool overflows = false;
+    for (const auto& [name, laidOut] : lines)
+        overflows = overflows || metrics.horizontalAdvance(child<QLabel>(form, name)->text()) > laidOut;
+    QVERIFY(overflows);
+}
+
 void AboutFormTest::raisedTitle()
 {
     TAboutForm form;
+    form.show();
     const auto* panel = child<QFrame>(form, "Panel1");
     const auto* white = child<QLabel>(form, "Label1");
     const auto* navy = child<QLabel>(form, "Label2");
@@ -240,6 +302,7 @@ void AboutFormTest::raisedTitle()
 void AboutFormTest::links()
 {
     TAboutForm form;
+    form.show();
     const auto* mail = child<THyperLabel>(form, "HyperLabel1");
     const auto* web = child<THyperLabel>(form, "HyperLabel2");
     QVERIFY(mail && web);
@@ -261,6 +324,7 @@ void AboutFormTest::links()
 void AboutFormTest::icon()
 {
     TAboutForm form;
+    form.show();
     const QIcon icon = form.windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
@@ -358,8 +422,9 @@ void AboutFormTest::linkOpensAndDialogStays()
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
     });
 
-    QCOMPARE(opened, (QStringList{QStringLiteral("mailto:") + TAboutForm::MailAddress,
-                                  QStringLiteral("http://") + TAboutForm::WebAddress}));
+    QCOMPARE(opened,
+             (QStringList{QStringLiteral("mailto:") + TAboutForm::MailAddress,
+                          QStringLiteral("http://") + TAboutForm::WebAddress}));
     QVERIFY(openAfterLinks);
     QCOMPARE(ended, int(QDialog::Accepted));
 }
