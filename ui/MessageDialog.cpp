@@ -4,6 +4,7 @@
 #include "ModalRun.h"
 #include "ScreenCentre.h"
 #include "WindowStates.h"
+#include "forms/MessageDialogLayout.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -34,22 +35,19 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::Information;
 }
 
-// What a title bar holds beside the caption: the icon and three buttons, each about as wide as
-// a title bar is high, and the gaps between them.
-constexpr int TitleBarItems = 4;
-constexpr int TitleBarItemWidth = 24;
-// Title bars draw their caption bold, in a font often larger than a dialog's text.
-constexpr int TitleFontPixels = 13;
+// Qt lays windows out in pixels at 96 dpi and scales them itself.
+constexpr unsigned LayoutDpi = 96;
 
 } // namespace
 
 int captionWidth(const QString& caption)
 {
+    // Title bars draw their caption bold, in a font often larger than a dialog's text.
     QFont font = QApplication::font();
     font.setBold(true);
-    if (QFontInfo(font).pixelSize() < TitleFontPixels)
-        font.setPixelSize(TitleFontPixels);
-    return QFontMetrics(font).horizontalAdvance(caption) + TitleBarItems * TitleBarItemWidth;
+    if (QFontInfo(font).pixelSize() < forms::TitleFontPixels)
+        font.setPixelSize(forms::TitleFontPixels);
+    return forms::captionClientWidth(QFontMetrics(font).horizontalAdvance(caption), LayoutDpi);
 }
 
 CentredMessageBox::CentredMessageBox(QWidget* owner) : QMessageBox(owner)
