@@ -7,14 +7,25 @@
 #include "ui/StandardErrorReport.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace brimsel::app {
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/brimsel-%1.png").arg(size), QSize(size, size));
+    // The sizes a title bar, a taskbar and a window switcher draw. A desktop that shows the
+    // program larger takes the picture from the icon theme, through the desktop entry; every
+    // size a window carries is decoded and handed to the window system at start-up, and the
+    // 256-pixel one alone took about a tenth of the program's start-up time.
+    for (const int size : {16, 32, 48}) {
+        // Read as the PNG pictures they are: left to guess, Qt loads every image format plugin
+        // to ask each whether it knows the picture, which costs start-up time and memory.
+        QImageReader reader(QStringLiteral(":/icons/brimsel-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

@@ -16,7 +16,7 @@ class TSelectDirForm;
 
 namespace brimsel::app {
 
-/// The program icon, drawn at 16, 32, 48 and 256 pixels.
+/// The program icon as its windows carry it, drawn at 16, 32 and 48 pixels.
 QIcon programIcon();
 
 /// The program's windows, from start-up to exit. Made after the QApplication, it gives the

@@ -2,35 +2,39 @@
 # Start-up speed and memory of the window program against a bare Qt window, side by side, on
 # one virtual X server (Xvfb, no window manager) and with the same fonts and platform plugin:
 # the time from starting the program to its window mapped and to its end after a close
-# request, and the peak resident memory. Each program runs ROUNDS times (default 15), in
-# turns; the medians are compared with the limits 1.5 (time to the end) and 1.3 (memory).
-#   bash bench/startup.sh [ROUNDS]
+# request (WM_DELETE_WINDOW, what a close box sends; the bare window has no key that ends it),
+# and the peak resident memory. Each program runs ROUNDS times (default 15), in turns; the
+# medians are compared with the limits 1.5 (time to the end) and 1.3 (memory).
+#   bash bench/startup.sh [ROUNDS] [BUILD_DIR]
+# BUILD_DIR is a configured build folder whose brimsel is measured (built there first); by
+# default build/bench-startup, configured here as a Release build without tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-15}"
+build="$(realpath -m "${2:-build/bench-startup}")"
 
-if [[ "${2:-}" != --on-display ]]; then
+if [[ "${3:-}" != --on-display ]]; then
     bash tools/install-deps.sh core gui
-    build=build/bench-startup
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF >/dev/null
+    if [[ -z "${2:-}" ]]; then
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF >/dev/null
+    fi
     cmake --build "$build" --target brimsel
     qt="$(pkg-config --cflags --libs Qt6Widgets)"
     # shellcheck disable=SC2086
     c++ -std=c++17 -O2 -fPIC bench/BareWindow.cpp $qt -o "$build/bare-window"
     c++ -std=c++17 -O2 bench/WindowTimer.cpp $(pkg-config --cflags --libs xcb) -o "$build/window-timer"
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$rounds" --on-display
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$rounds" "$build" --on-display
 fi
 
-build=build/bench-startup
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Both start in the same empty folder, with the same environment.
 cd "$work"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-program="$OLDPWD/$build/app/brimsel"
-bare="$OLDPWD/$build/bare-window"
-timer="$OLDPWD/$build/window-timer"
+program="$build/app/brimsel"
+bare="$build/bare-window"
+timer="$build/window-timer"
 
 # One warm-up run each, so that neither pays for a cold file cache.
 "$timer" "$bare" >/dev/null

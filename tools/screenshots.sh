@@ -2,15 +2,19 @@
 # Starts the real window program under a virtual X server, opens its windows the way a user
 # does (pointer and keys) and saves them as PNG into docs/ for the README:
 #   docs/main-window.png, docs/folder-dialog.png, docs/about-dialog.png
-# Usage: bash tools/screenshots.sh
+# Usage: bash tools/screenshots.sh [BUILD_DIR]
+# BUILD_DIR is a configured build folder whose brimsel is photographed (built there first); by
+# default build/screenshots, configured here as a Release build without tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh core gui screenshots
 
-build=build/screenshots
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF >/dev/null
+build="${1:-build/screenshots}"
+if [[ -z "${1:-}" ]]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --target brimsel -j 2
-program="$PWD/$build/app/brimsel"
+program="$(realpath "$build/app/brimsel")"
 mkdir -p docs
 
 # The script's own scratch folder, under a fixed name so that the path shown in the pictures

@@ -58,8 +58,7 @@ void ProgramTest::startsUnderItsTitleWithTheMainWindowFirst()
     // What a taskbar shows for the window: the application title, not the caption.
     QCOMPARE(program.mainForm().windowIconText(), QStringLiteral("Brimsel v1.0"));
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes(),
-             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 
     QVERIFY(!program.mainForm().isVisible());
     QVERIFY(!program.aboutForm().isVisible());
