@@ -19,4 +19,13 @@ int fittingStretch(const std::function<std::vector<TextWidth>(int stretch)>& mea
     return NarrowestStretch;
 }
 
+int fittingPixelHeight(int fullHeight, const std::function<std::vector<TextWidth>(int height)>& measure)
+{
+    const int smallest = (fullHeight * NarrowestStretch + FullStretch - 1) / FullStretch;
+    for (int height = fullHeight; height > smallest; --height)
+        if (allFit(measure(height)))
+            return height;
+    return smallest;
+}
+
 } // namespace brimsel::forms

@@ -28,4 +28,12 @@ bool allFit(const std::vector<TextWidth>& texts);
 /// `measure` is asked for each stretch in turn, widest first, and no further once one fits.
 int fittingStretch(const std::function<std::vector<TextWidth>(int stretch)>& measure);
 
+/// The largest whole pixel height, from `fullHeight` down to NarrowestStretch per cent of it
+/// (rounded up), at which every text that `measure` gives for that height fits; that smallest
+/// height when none does. `measure` is asked for each height in turn, largest first, and no
+/// further once one fits. For a renderer that draws small text unsmoothed, hinted to whole
+/// pixels (Wine does, as the classic desktop's bitmap faces are): a font narrowed below its own
+/// width is drawn there with its letters out of shape, while a smaller size keeps the face's own.
+int fittingPixelHeight(int fullHeight, const std::function<std::vector<TextWidth>(int height)>& measure);
+
 } // namespace brimsel::forms
