@@ -67,6 +67,11 @@ ln -s "$scratch/drive-m" "$WINEPREFIX/dosdevices/m:"
 "$wineserver" -w
 "$wineserver" -p
 export BRIMSEL_TEST_DRIVE=M:
+# The driver reads what the X server holds for a window (its icon) through the host's xprop.
+if xprop="$(command -v xprop)"; then
+    export BRIMSEL_XPROP
+    BRIMSEL_XPROP="$(winpath "$xprop")"
+fi
 
 driven="$scratch/Guidata/Musica"
 # Names outside the code page and disc folders in any case, so that the index the window writes

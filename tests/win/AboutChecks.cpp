@@ -1,3 +1,4 @@
+#include "AboutParts.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 #include "TextChecks.h"
@@ -36,51 +37,6 @@ Colour linkColour(HWND label)
     return static_cast<Colour>(value & ~static_cast<UINT_PTR>(LinkColourTag));
 }
 
-HWND aboutControl(HWND about, std::string_view name)
-{
-    const brimsel::forms::Form& form = brimsel::forms::aboutForm();
-    const brimsel::forms::Control& row = brimsel::forms::controlNamed(form, name);
-    HWND parent = about;
-    if (!row.parent.empty())
-        parent = controlNamed(about, form, row.parent);
-    return GetDlgItem(parent, FirstControlId + static_cast<int>(&row - form.controls.data()));
-}
-
-} // namespace
-
-// Every control of the About form where its table puts it at `dpi`: the fixed ones exactly, the
-// auto-sized labels by the edge they keep and their top.
-void checkAboutControls(Report& report, HWND about, unsigned dpi)
-{
-    const brimsel::forms::Form& form = brimsel::forms::aboutForm();
-    for (const brimsel::forms::Control& row : form.controls) {
-        const std::string name(row.name);
-        const HWND control = aboutControl(about, row.name);
-        if (!report.check(control != nullptr, name + " is a control of the About dialog"))
-            continue;
-        const RECT place = placeIn(GetParent(control), control);
-        const RECT expected{scaled(row.bounds.left, dpi), scaled(row.bounds.top, dpi), scaled(row.bounds.right(), dpi),
-                            scaled(row.bounds.bottom(), dpi)};
-        bool placed = false;
-        if (!row.autoSize)
-            placed = EqualRect(&place, &expected) != FALSE;
-        else if (row.alignment == brimsel::forms::Alignment::Right)
-            placed = place.right == expected.right && place.top == expected.top && place.left < place.right;
-        else
-            placed = place.left == expected.left && place.top == expected.top && place.left < place.right;
-        report.check(placed, name + " lies at " + describe(place) + " (laid out for " + describe(expected) + ")");
-        if (row.kind != brimsel::forms::ControlKind::Panel && row.kind != brimsel::forms::ControlKind::Bevel)
-            report.check(windowTextUtf8(control) == row.caption, name + " shows \"" + windowTextUtf8(control) + "\"");
-    }
-}
-
-namespace {
-
-HWND findAbout(const Program& program)
-{
-    return findWindowOf(program, L"Informazioni", L"#32770");
-}
-
 // Checks one showing of the dialog, then closes it with "&Ok".
 void checkOneShowing(Report& report, const Program& program, HWND main, const char* how)
 {
@@ -96,6 +52,7 @@ void checkOneShowing(Report& report, const Program& program, HWND main, const ch
                  "its client area is " + describe(client));
     checkAboutControls(report, about, dpi);
     checkTextsFit(report, about, brimsel::forms::aboutForm(), dpi);
+    checkAboutLook(report, about, dpi);
     for (const char* link : {"HyperLabel1", "HyperLabel2"}) {
         const Colour colour = linkColour(aboutControl(about, link));
         report.check(colour == brimsel::forms::clNavy,
@@ -178,59 +135,6 @@ void checkAboutDialog(Report& report, const Setup& setup)
     checkPressDraggedAway(report, program);
     clickSpeedButton(main, "SpeedButtonEsci");
     report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
-}
-
-} // namespace driver
-
-namespace driver {
-
-void checkHighDpi(Report& report, const Setup& setup)
-{
-    // The driver reads sizes as they are: a process that is not dpi aware would be given them
-    // scaled back to 96 dpi.
-    SetProcessDPIAware();
-    // The system dpi is read by each program as it starts: this prefix's, set for the one run.
-    HKEY desktop = nullptr;
-    const DWORD highDpi = 144;
-    const bool set = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
-                                     nullptr, &desktop, nullptr)
-            == ERROR_SUCCESS
-        && RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&highDpi), sizeof highDpi)
-            == ERROR_SUCCESS;
-    if (desktop)
-        RegCloseKey(desktop);
-    if (!report.check(set, "the prefix is set to 144 dpi"))
-        return;
-    Program program;
-    const HWND main = startMainWindow(report, program, setup);
-    if (main) {
-        RECT client{};
-        GetClientRect(main, &client);
-        report.check(client.right == 498 && client.bottom == 177,
-                     "its client area is " + describe(client) + " (expected 498 x 177)");
-        checkControls(report, main, brimsel::forms::mainForm(), 144, paintedOnMainWindow);
-        checkPaintedControls(report, main);
-        clickSpeedButton(main, "InfoSpeedButton");
-        const HWND about = findAbout(program);
-        if (report.check(about != nullptr, "the About dialog opens")) {
-            RECT aboutClient{};
-            GetClientRect(about, &aboutClient);
-            report.check(aboutClient.right == 516 && aboutClient.bottom == 255,
-                         "its client area is " + describe(aboutClient) + " (expected 516 x 255)");
-            checkAboutControls(report, about, 144);
-            checkTextsFit(report, about, brimsel::forms::aboutForm(), 144);
-            PostMessageW(aboutControl(about, "ButtonOk"), BM_CLICK, 0, 0);
-            pollUntil([&] { return !IsWindow(about); }, StepLimitMs);
-        }
-        clickSpeedButton(main, "SpeedButtonEsci");
-        report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
-    }
-    // Back to the usual dpi for whatever runs after.
-    HKEY reset = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &reset) == ERROR_SUCCESS) {
-        RegDeleteValueW(reset, L"LogPixels");
-        RegCloseKey(reset);
-    }
 }
 
 } // namespace driver

@@ -22,7 +22,12 @@ void checkAboutDialog(Report& report, const Setup& setup);
 /// pictures, the application's title and Alt+E.
 void checkMessages(Report& report, const Setup& setup);
 
-/// The main window and the About dialog at 144 dpi: sizes and places scaled by 1.5.
+/// The main window and the About dialog started at 144 dpi, sizes and places scaled by 1.5, and
+/// the About dialog at 120 dpi, where its face needs less room.
 void checkHighDpi(Report& report, const Setup& setup);
+
+/// The About dialog, a message box and the main window moved while shown to a monitor of another
+/// dpi: each takes the place the system suggests and lays itself out again at the new dpi.
+void checkDpiChange(Report& report, const Setup& setup);
 
 } // namespace driver

@@ -31,6 +31,21 @@ std::string windowTextUtf8(HWND window)
     return narrowName(windowText(window));
 }
 
+std::wstring fieldText(HWND field)
+{
+    wchar_t buffer[1024] = {};
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(field, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL,
+                             StepLimitMs, &copied))
+        return L"<no answer>";
+    return std::wstring(buffer, copied);
+}
+
+std::string fieldTextUtf8(HWND field)
+{
+    return narrowName(fieldText(field));
+}
+
 std::wstring className(HWND window)
 {
     wchar_t buffer[64] = {};

@@ -47,6 +47,10 @@ bool pollUntil(Condition condition, DWORD limitMs)
 
 std::wstring windowText(HWND window);
 std::string windowTextUtf8(HWND window);
+/// The text a field holds. GetWindowText reads only the caption the system keeps for a window of
+/// another process, which an edit control does not keep its text in: the field is asked itself.
+std::wstring fieldText(HWND field);
+std::string fieldTextUtf8(HWND field);
 std::wstring className(HWND window);
 /// The dpi the window is laid out for (96 where the system cannot tell).
 unsigned dpiOf(HWND window);

@@ -26,23 +26,6 @@ HWND dialogControl(HWND dialog, std::string_view name)
     return controlNamed(dialog, selectDirForm(), name);
 }
 
-// The text a field holds. GetWindowText reads only the caption the system keeps for a window of
-// another process, which an edit control does not keep its text in; the field is asked itself.
-std::wstring fieldText(HWND field)
-{
-    wchar_t buffer[1024] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(field, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL,
-                             StepLimitMs, &copied))
-        return L"<no answer>";
-    return std::wstring(buffer, copied);
-}
-
-std::string fieldTextUtf8(HWND field)
-{
-    return brimsel::platform::narrowName(fieldText(field));
-}
-
 std::wstring lower(std::wstring text)
 {
     for (wchar_t& c : text)

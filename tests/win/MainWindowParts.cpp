@@ -1,8 +1,9 @@
 #include "MainWindowParts.h"
 
-#include "FormWindow.h"
-#include "MemoryPicture.h"
+#include "Dpi.h"
+#include "FormFonts.h"
 #include "PaintedControls.h"
+#include "ScreenPixels.h"
 #include "forms/FormTables.h"
 
 #include <string>
@@ -12,7 +13,6 @@ namespace {
 
 using brimsel::forms::ControlKind;
 using brimsel::forms::mainForm;
-using brimsel::win::MemoryPicture;
 
 std::size_t rowOf(std::string_view name)
 {
@@ -45,16 +45,6 @@ void paintExpected(const MemoryPicture& picture, HWND main, const RECT& client, 
     FillRect(picture.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
     const bool showAccessKeys = !(SendMessageW(main, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL);
     painted.paint(picture.dc(), client, fonts, showAccessKeys);
-}
-
-// The pixels of `place` (client coordinates) that differ between the two pictures.
-int differences(const MemoryPicture& shown, const MemoryPicture& expected, const RECT& place)
-{
-    int count = 0;
-    for (int y = place.top; y < place.bottom; ++y)
-        for (int x = place.left; x < place.right; ++x)
-            count += shown.at(x, y) != expected.at(x, y);
-    return count;
 }
 
 } // namespace
@@ -91,18 +81,15 @@ int differencesAtRest(HWND main, std::string_view name)
 {
     RECT client{};
     GetClientRect(main, &client);
-    const MemoryPicture shown(client.right, client.bottom);
+    const POINT origin = clientOrigin(main);
+    const MemoryPicture shown =
+        screenPixels(RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
     const MemoryPicture expected(client.right, client.bottom);
     if (!shown.valid() || !expected.valid())
         return -1;
     paintExpected(expected, main, client, layoutDpi(main));
-    const POINT origin = clientOrigin(main);
-    const HDC screen = GetDC(nullptr);
-    BitBlt(shown.dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    GdiFlush();
-    return differences(shown, expected,
-                       brimsel::win::scaledPlace(mainForm().controls[rowOf(name)].bounds, layoutDpi(main)));
+    return differingPixels(shown, expected,
+                           brimsel::win::scaledPlace(mainForm().controls[rowOf(name)].bounds, layoutDpi(main)));
 }
 
 void checkPaintedControls(Report& report, HWND main)

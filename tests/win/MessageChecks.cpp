@@ -1,3 +1,4 @@
+#include "BoxChecks.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 
@@ -70,6 +71,7 @@ HWND expectBox(Report& report, const Program& program, const wchar_t* caption, c
     if (!report.check(box != nullptr, "a box captioned \"" + brimsel::platform::narrowName(caption) + "\" comes"))
         return nullptr;
     report.check(messageText(box) == text, "it says \"" + messageText(box) + "\"");
+    checkCaptionRoom(report, box, dpiOf(box));
     return box;
 }
 
@@ -150,6 +152,7 @@ void checkErrorReport(Report& report, const Program& program, HWND main, const s
     const std::string text = messageText(box);
     report.check(text == "File access denied." || text == "I/O error 32.",
                  "it says \"" + text + "\", the system's error with its full stop");
+    checkCaptionRoom(report, box, dpiOf(box));
     report.check(GetDlgItem(box, 20) != nullptr && buttonText(box, IDOK) == "OK", "with an icon and \"OK\"");
     answer(box, IDOK);
     report.check(pollUntil([&] { return IsWindowEnabled(main) != FALSE; }, StepLimitMs), "the window carries on");

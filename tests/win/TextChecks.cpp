@@ -1,6 +1,8 @@
 #include "TextChecks.h"
 
+#include "ScreenPixels.h"
 #include "TextWidth.h"
+#include "platform/Win32Text.h"
 
 #include <optional>
 #include <string>
@@ -53,7 +55,76 @@ void checkPaintedTextFits(Report& report, HWND window, const brimsel::forms::Con
                      + std::to_string(laidOutWidth(row, dpi)) + " laid out for it");
 }
 
+// Where a label's text lies across its window. An auto-sized label is as wide as its whole text,
+// which starts at its left edge, whichever edge the label keeps.
+UINT alignmentFormat(const brimsel::forms::Control& row)
+{
+    if (row.autoSize || row.alignment == brimsel::forms::Alignment::Left)
+        return DT_LEFT;
+    return row.alignment == brimsel::forms::Alignment::Right ? DT_RIGHT : DT_CENTER;
+}
+
+// The label `row` as its window draws it in the windows' face at `height` pixels and the face's
+// own width: a link in navy and underlined, on one line; a label as a static control draws it.
+void drawLabel(const MemoryPicture& picture, const brimsel::forms::Control& row, int height)
+{
+    RECT all{0, 0, picture.width(), picture.height()};
+    FillRect(picture.dc(), &all, GetSysColorBrush(COLOR_BTNFACE));
+    const bool link = row.kind == ControlKind::HyperLabel;
+    const HFONT font = CreateFontW(-height, 0, 0, 0, row.bold ? FW_BOLD : FW_NORMAL, FALSE, link, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    const HGDIOBJ previous = SelectObject(picture.dc(), font);
+    SetBkMode(picture.dc(), TRANSPARENT);
+    UINT format = DT_SINGLELINE | DT_TOP | DT_NOPREFIX | DT_LEFT;
+    if (link) {
+        SetTextColor(picture.dc(), RGB(0, 0, 128));
+    } else {
+        SetTextColor(picture.dc(), GetSysColor(COLOR_WINDOWTEXT));
+        format = DT_EXPANDTABS | DT_WORDBREAK | alignmentFormat(row);
+    }
+    const std::wstring caption = brimsel::platform::wideName(row.caption);
+    DrawTextW(picture.dc(), caption.c_str(), static_cast<int>(caption.size()), &all, format);
+    SelectObject(picture.dc(), previous);
+    DeleteObject(font);
+    GdiFlush();
+}
+
+// The whole pixel size, from the windows' 8 points at `dpi` down to three quarters of it, at
+// which the screen shows `label` exactly as the face draws it; 0 for none.
+int drawnSize(HWND label, const brimsel::forms::Control& row, unsigned dpi)
+{
+    RECT place{};
+    GetWindowRect(label, &place);
+    const MemoryPicture shown = screenPixels(place);
+    const MemoryPicture expected(shown.width(), shown.height());
+    if (!shown.valid() || !expected.valid())
+        return 0;
+    const RECT all{0, 0, shown.width(), shown.height()};
+    const int full = MulDiv(8, static_cast<int>(dpi), 72);
+    for (int height = full; height * 4 >= full * 3; --height) {
+        drawLabel(expected, row, height);
+        if (differingPixels(shown, expected, all) == 0)
+            return height;
+    }
+    return 0;
+}
+
 } // namespace
+
+void checkLettersKeepTheirShape(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi)
+{
+    for (const brimsel::forms::Control& row : form.controls) {
+        const HWND label = showsText(row) ? childOf(window, form, row) : nullptr;
+        if (!label)
+            continue;
+        int size = 0;
+        pollUntil([&] { return (size = drawnSize(label, row, dpi)) > 0; }, StepLimitMs);
+        report.check(size > 0,
+                     std::string(row.name) + " shows its letters at a whole pixel size in their own width"
+                         + (size > 0 ? " (" + std::to_string(size) + " pixels)" : ", at none"));
+    }
+}
 
 void checkTextsFit(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi)
 {

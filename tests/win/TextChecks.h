@@ -13,4 +13,9 @@ namespace driver {
 /// context it painted on, so each label is painted first.
 void checkTextsFit(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi);
 
+/// Checks that every text label of `form` with a window of its own shows its letters as the
+/// windows' face draws them at a whole pixel size and their own width: a font narrowed below
+/// its width is drawn, where the renderer does not smooth it, with letters out of shape.
+void checkLettersKeepTheirShape(Report& report, HWND window, const brimsel::forms::Form& form, unsigned dpi);
+
 } // namespace driver

@@ -24,8 +24,9 @@ struct Group {
 };
 
 const Group Groups[] = {
-    {L"main", driver::checkMainWindow},   {L"folder", driver::checkFolderDialog}, {L"about", driver::checkAboutDialog},
-    {L"messages", driver::checkMessages}, {L"dpi", driver::checkHighDpi},
+    {L"main", driver::checkMainWindow},   {L"folder", driver::checkFolderDialog},
+    {L"about", driver::checkAboutDialog}, {L"messages", driver::checkMessages},
+    {L"dpi", driver::checkHighDpi},       {L"dpi-change", driver::checkDpiChange},
 };
 
 const Group* groupNamed(const std::wstring& name)

@@ -2,20 +2,16 @@
 
 // The About dialog "Informazioni", built from the About form's table: the raised title on its
 // panel with the version and the release date, the lines about the program, the credit line
-// and the two links. "&Ok", Enter and Esc close it, and so does the close box.
-#include "AboutPanel.h"
+// and the two links, with the information picture as its icon. "&Ok", Enter and Esc close it,
+// and so does the close box.
 #include "FormWindow.h"
 #include "GdiObject.h"
 #include "HyperLabel.h"
-#include "WindowDialog.h"
-#include "forms/FormControl.h"
-
-#include <memory>
-#include <vector>
+#include "Icon.h"
 
 namespace brimsel::win {
 
-class TAboutForm final : public WindowDialog {
+class TAboutForm final : public FormWindow {
 public:
     /// A dialog whose links are opened by `openLink`. Its window and controls are made only
     /// when it is shown: an instance that is never shown costs no window.
@@ -26,24 +22,18 @@ public:
     INT_PTR showModal(HWND owner);
 
 protected:
-    void onInitDialog() override;
+    void onCreate() override;
     bool onCommand(int id, int code, HWND control) override;
-    INT_PTR handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool onClose() override;
+    void onDpiChanged() override;
 
 private:
-    void createControls();
-    HWND createControl(std::size_t index, HWND parent);
-    void placeControl(std::size_t index);
-    void drawTitle(const DRAWITEMSTRUCT& item);
+    void showIcon();
+    void drawTitle(const DRAWITEMSTRUCT& item) const;
 
-    const forms::Form& form_;
-    LinkOpener openLink_;
-    FormControls controls_;
-    unsigned dpi_ = 96;
-    FormFonts fonts_;
     Font titleFont_;
-    std::unique_ptr<AboutPanel> panel_;
-    std::vector<std::unique_ptr<THyperLabel>> links_;
+    Icon icon_;
+    Icon smallIcon_;
 };
 
 } // namespace brimsel::win

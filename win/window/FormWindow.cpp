@@ -1,202 +1,186 @@
 #include "FormWindow.h"
 
 #include "Dpi.h"
+#include "Panel.h"
 #include "TextWidth.h"
 #include "WindowFont.h"
-#include "forms/FormAccessKeys.h"
-#include "forms/TextStretch.h"
 #include "platform/Win32Text.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace brimsel::win {
-namespace {
 
-int scaledWidth(const forms::Rect& bounds, unsigned dpi)
-{
-    const RECT place = scaledPlace(bounds, dpi);
-    return place.right - place.left;
-}
+using forms::ControlKind;
 
-// The widths the form's text lines need in the form's fonts at `stretch`, against the widths
-// laid out for them.
-std::vector<forms::TextWidth> measureTextLines(HWND window, const forms::Form& form, unsigned dpi, int stretch)
-{
-    std::vector<forms::TextWidth> texts;
-    const Font regular = makeFormFont(dpi, false, stretch);
-    const Font bold = makeFormFont(dpi, true, stretch);
-    for (const forms::Control& row : form.controls)
-        if (isTextLine(row)) {
-            const HFONT font = row.bold ? bold.get() : regular.get();
-            texts.push_back(
-                {textExtent(window, font, platform::wideName(row.caption)).cx, scaledWidth(row.bounds, dpi)});
-        }
-    return texts;
-}
-
-} // namespace
-
-std::wstring windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
-bool isTextLine(const forms::Control& row)
-{
-    const bool text = row.kind == forms::ControlKind::Label || row.kind == forms::ControlKind::StaticText
-        || row.kind == forms::ControlKind::HyperLabel;
-    return text && !row.caption.empty() && !row.clippedByParent;
-}
-
-RECT scaledPlace(const forms::Rect& bounds, unsigned dpi)
-{
-    return RECT{scaled(bounds.left, dpi), scaled(bounds.top, dpi), scaled(bounds.right(), dpi),
-                scaled(bounds.bottom(), dpi)};
-}
-
-FormFonts::FormFonts(HWND window, const forms::Form& form, unsigned dpi)
-    : stretch_(forms::fittingStretch([&](int stretch) { return measureTextLines(window, form, dpi, stretch); })),
-      regular_(makeFormFont(dpi, false, stretch_)), bold_(makeFormFont(dpi, true, stretch_))
+FormWindow::FormWindow(const forms::Form& form, LinkOpener openLink)
+    : form_(form), openLink_(std::move(openLink)), controls_(form)
 {
 }
 
-FormControls::FormControls(const forms::Form& form) : form_(form), windows_(form.controls.size(), nullptr)
+bool FormWindow::handleAccessKey(const MSG& message)
 {
+    const int target = controls_.accessKeyTarget(handle(), message);
+    if (target < 0)
+        return false;
+    controls_.press(static_cast<std::size_t>(target));
+    return true;
 }
 
-std::size_t FormControls::indexOf(std::string_view name) const
+HWND FormWindow::firstInTabOrder() const
 {
-    return static_cast<std::size_t>(&forms::controlNamed(form_, name) - form_.controls.data());
+    const forms::Control* first = nullptr;
+    for (const forms::Control& row : form_.controls)
+        if (row.tabStop && row.tabOrder && (!first || *row.tabOrder < *first->tabOrder))
+            first = &row;
+    return first ? controls_.named(first->name) : nullptr;
 }
 
-int FormControls::indexOf(HWND window) const
+void FormWindow::build()
 {
-    if (!window)
-        return -1;
-    const auto found = std::find(windows_.begin(), windows_.end(), window);
-    return found == windows_.end() ? -1 : static_cast<int>(found - windows_.begin());
+    fonts_ = FormFonts(handle(), form_, dpi());
+    createControls();
+    stackControls();
+    layOut();
+    centreOnMonitor(scaled(form_.clientWidth, dpi()), scaled(form_.clientHeight, dpi()));
 }
 
-HWND FormControls::create(std::size_t index, HWND parent, const ControlClass& kind)
+void FormWindow::createControls()
 {
-    const forms::Control& control = row(index);
-    DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
-    if (control.tabStop)
-        style |= WS_TABSTOP;
-    if (!control.enabled)
-        style |= WS_DISABLED;
-    const std::wstring caption = platform::wideName(control.caption);
-    const HWND window =
-        CreateWindowExW(kind.exStyle, kind.className, caption.c_str(), style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(idOf(index))), GetModuleHandleW(nullptr), nullptr);
-    if (!window)
-        throw std::runtime_error("Cannot create the control " + std::string(control.name));
-    windows_.at(index) = window;
-    return window;
+    // In the table's order, which puts each panel before the controls that lie on it.
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        if (paints(index))
+            continue;
+        const forms::Control& row = controls_.row(index);
+        const HWND parent = row.parent.empty() ? handle() : controls_.named(row.parent);
+        if (!parent)
+            throw std::logic_error(std::string(row.name) + " comes before its panel " + std::string(row.parent));
+        controls_.create(index, parent, openLink_);
+        if (row.kind == ControlKind::Bevel)
+            controls_.onDraw(row.name, [edge = row.edge](const DRAWITEMSTRUCT& item) {
+                drawPanelFace(item.hDC, item.rcItem, edge);
+            });
+    }
 }
 
-void FormControls::remakeFonts(HWND window, unsigned dpi, FormFonts& fonts) const
+void FormWindow::stackControls()
 {
-    FormFonts made(window, form_, dpi);
-    setFonts(made, false);
-    fonts = std::move(made);
+    // Tab and the arrow keys follow the children's z-order, and overlapping children are drawn
+    // in it: first the controls in the tab order, in that order, then the others, each above
+    // those before it in the table, as the table draws them.
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < controls_.size(); ++index)
+        if (controls_.at(index))
+            order.push_back(index);
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t first, std::size_t second) {
+        const forms::Control& one = controls_.row(first);
+        const forms::Control& other = controls_.row(second);
+        if (one.tabOrder.has_value() != other.tabOrder.has_value())
+            return one.tabOrder.has_value();
+        return one.tabOrder ? *one.tabOrder < *other.tabOrder : first > second;
+    });
+    std::map<HWND, HWND> lowestSoFar;
+    for (const std::size_t index : order) {
+        const HWND window = controls_.at(index);
+        const auto below = lowestSoFar.find(GetParent(window));
+        SetWindowPos(window, below == lowestSoFar.end() ? HWND_TOP : below->second, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        lowestSoFar[GetParent(window)] = window;
+    }
 }
 
-void FormControls::setFonts(const FormFonts& fonts, bool redraw) const
+void FormWindow::layOut()
 {
-    for (std::size_t index = 0; index < windows_.size(); ++index)
-        if (windows_[index])
-            SendMessageW(windows_[index], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.of(row(index))), redraw);
+    for (std::size_t index = 0; index < controls_.size(); ++index)
+        if (controls_.at(index))
+            placeControl(index, scaledPlace(controls_.row(index).bounds, dpi()));
+    afterLayOut();
+    publishTextWidths();
+    RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void FormControls::publishTextWidths(const FormFonts& fonts) const
+void FormWindow::placeControl(std::size_t index, const RECT& place)
 {
-    for (std::size_t index = 0; index < windows_.size(); ++index)
+    const forms::Control& row = controls_.row(index);
+    const HWND window = controls_.at(index);
+    if (row.kind == ControlKind::HyperLabel) {
+        // A link sizes itself to its caption, in the form's font underlined.
+        FontRequest linkFont;
+        linkFont.pixels = fonts_.pixels();
+        linkFont.underline = true;
+        controls_.objectAt<THyperLabel>(index).place(place.left, place.top, makeFont(linkFont));
+        return;
+    }
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.of(row)), FALSE);
+    int left = place.left;
+    int width = place.right - place.left;
+    int height = place.bottom - place.top;
+    if (row.autoSize) {
+        // The label takes the size of its text, keeping the edge it is aligned to.
+        const SIZE size = textExtent(window, fonts_.of(row), platform::wideName(row.caption));
+        if (row.alignment == forms::Alignment::Right)
+            left = place.right - size.cx;
+        width = size.cx;
+        height = size.cy;
+    }
+    SetWindowPos(window, nullptr, left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::publishTextWidths()
+{
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        const forms::Control& row = controls_.row(index);
         // A link measures and publishes its own text, in the font it owns.
-        if (windows_[index] && isTextLine(row(index)) && row(index).kind != forms::ControlKind::HyperLabel)
-            publishTextWidth(
-                windows_[index],
-                textExtent(windows_[index], fonts.of(row(index)), platform::wideName(row(index).caption)).cx);
-}
-
-void FormControls::forgetTextWidths() const
-{
-    for (std::size_t index = 0; index < windows_.size(); ++index)
-        if (windows_[index] && isTextLine(row(index)))
-            forgetTextWidth(windows_[index]);
-}
-
-void centreOnMonitor(HWND window, const forms::Form& form, DWORD style, DWORD exStyle, unsigned dpi)
-{
-    const RECT frame = windowRectForClient(form.clientWidth, form.clientHeight, style, exStyle, dpi);
-    centreFrameOnMonitor(window, frame.right - frame.left, frame.bottom - frame.top);
-}
-
-void centreFrameOnMonitor(HWND window, int width, int height)
-{
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
-    SetWindowPos(window, nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                 screen.top + (screen.bottom - screen.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void FocusKeeper::activated(WPARAM wParam, const FormControls& controls, HWND fallback)
-{
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (controls.indexOf(focus) >= 0)
-            last_ = focus;
-    } else if (!HIWORD(wParam)) {
-        SetFocus(last_ && IsWindowEnabled(last_) ? last_ : fallback);
+        if (!isTextLine(row) || row.kind == ControlKind::HyperLabel)
+            continue;
+        const HWND window = controls_.at(index);
+        const int width = textExtent(window ? window : handle(), fonts_.of(row), platform::wideName(row.caption)).cx;
+        if (window)
+            published_.publish(window, width);
+        else if (paints(index))
+            published_.publishPainted(handle(), row.name, width);
     }
 }
 
-void FocusKeeper::focus(HWND control)
+LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    last_ = control;
-    SetFocus(control);
-}
-
-int accessKeyTarget(HWND window, const FormControls& controls, const MSG& message)
-{
-    if (!window || (message.hwnd != window && !IsChild(window, message.hwnd)))
-        return -1;
-    const forms::Form& form = controls.form();
-    if (message.message == WM_CHAR) {
-        // A key typed alone counts only on a control that takes no typed characters.
-        const int focused = controls.indexOf(GetFocus());
-        const std::vector<const forms::Control*> plain = forms::plainKeyControls(form);
-        if (focused < 0
-            || std::find(plain.begin(), plain.end(), &form.controls[static_cast<std::size_t>(focused)]) == plain.end())
-            return -1;
-    } else if (message.message != WM_SYSCHAR) {
-        return -1;
+    switch (message) {
+    case WM_ACTIVATE:
+        // A dialog keeps its own focus.
+        if (isDialog())
+            break;
+        focus_.activated(wParam, controls_, firstInTabOrder());
+        return 0;
+    case WM_DESTROY: published_.forgetAll(); break;
+    default: break;
     }
-    // A control painted by its form has no window: its row says whether it is enabled.
-    const auto takesKeyNow = [&](const forms::Control& row) {
-        const HWND control = controls.at(static_cast<std::size_t>(&row - form.controls.data()));
-        return control ? IsWindowEnabled(control) != FALSE && IsWindowVisible(control) != FALSE : row.enabled;
-    };
-    const forms::Control* target = forms::accessKeyControl(form, static_cast<char32_t>(message.wParam), takesKeyNow);
-    if (!target)
-        return -1;
-    return static_cast<int>(target - form.controls.data());
+    return Window::handleMessage(message, wParam, lParam);
 }
 
-void pressAccessKey(const FormControls& controls, std::size_t index)
+bool FormWindow::onCommand(int id, int code, HWND /*control*/)
 {
-    const HWND window = controls.at(index);
-    if (forms::isWindowed(controls.row(index).kind))
-        SetFocus(window);
-    SendMessageW(window, BM_CLICK, 0, 0);
+    return controls_.notify(id, code);
+}
+
+bool FormWindow::onDrawItem(const DRAWITEMSTRUCT& item)
+{
+    return controls_.draw(item);
+}
+
+std::optional<SIZE> FormWindow::clientSizeAt(unsigned dpi) const
+{
+    return SIZE{scaled(form_.clientWidth, dpi), scaled(form_.clientHeight, dpi)};
+}
+
+void FormWindow::onDpiChanged()
+{
+    // The controls are switched to the new fonts before the old ones they still use are deleted.
+    FormFonts previous = std::exchange(fonts_, FormFonts(handle(), form_, dpi()));
+    layOut();
 }
 
 } // namespace brimsel::win

@@ -1,12 +1,12 @@
 #include "MessageDialog.h"
 
 #include "Dpi.h"
-#include "WindowDialog.h"
+#include "GdiObject.h"
+#include "Icon.h"
+#include "Window.h"
 #include "WindowFont.h"
 #include "forms/MessageDialogLayout.h"
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,23 +20,6 @@ constexpr int IconId = 20;
 constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 // A longer text breaks into lines of at most this width, in pixels at 96 dpi.
 constexpr int MaxTextWidth = 420;
-
-/// Owns an icon loaded at a chosen size.
-class OwnedIcon {
-public:
-    explicit OwnedIcon(HICON icon) : icon_(icon) {}
-    ~OwnedIcon()
-    {
-        if (icon_)
-            DestroyIcon(icon_);
-    }
-    OwnedIcon(const OwnedIcon&) = delete;
-    OwnedIcon& operator=(const OwnedIcon&) = delete;
-    HICON get() const { return icon_; }
-
-private:
-    HICON icon_;
-};
 
 const wchar_t* systemIconOf(MessageIcon icon)
 {
@@ -60,42 +43,46 @@ std::vector<ButtonRow> buttonsOf(MessageDialogButtons buttons)
     return {{IDOK, L"OK"}};
 }
 
-class MessageDialog final : public WindowDialog {
+// The size `text` takes in `font` on `window`'s display, broken into lines of at most
+// `maxWidth` pixels.
+SIZE measureText(HWND window, HFONT font, const std::wstring& text, int maxWidth)
+{
+    RECT size{0, 0, maxWidth, 0};
+    const HDC dc = GetDC(window);
+    {
+        const SelectedObject selected(dc, font);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &size,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    }
+    ReleaseDC(window, dc);
+    return SIZE{size.right, size.bottom};
+}
+
+class MessageDialog final : public Window {
 public:
     MessageDialog(std::wstring caption, std::wstring text, MessageIcon icon, MessageDialogButtons buttons)
-        : caption_(std::move(caption)), text_(std::move(text)), icon_(icon), buttons_(buttons)
+        : caption_(std::move(caption)), text_(std::move(text)), icon_(icon), rows_(buttonsOf(buttons)),
+          buttons_(buttons)
     {
     }
 
-    int run(HWND owner) { return static_cast<int>(runModal(owner, caption_.c_str(), Style)); }
+    int run(HWND owner) { return static_cast<int>(runModalDialog(owner, caption_.c_str(), Style)); }
 
 protected:
-    void onInitDialog() override
+    void onCreate() override
     {
-        const unsigned dpi = dpiForWindow(handle());
-        font_ = makeFormFont(dpi);
-        const forms::MessageDialogMetrics metrics = forms::scaledMetrics({}, dpi);
-        const RECT textSize = measureText(scaled(MaxTextWidth, dpi));
-        const std::vector<ButtonRow> rows = buttonsOf(buttons_);
-        const forms::MessageDialogLayout layout =
-            forms::layOutMessageDialog(textSize.right, textSize.bottom, rows.size(), metrics);
-
-        systemIcon_ = std::make_unique<OwnedIcon>(static_cast<HICON>(
-            LoadImageW(nullptr, systemIconOf(icon_), IMAGE_ICON, metrics.iconSize, metrics.iconSize, 0)));
-        const HWND icon = child(L"STATIC", L"", SS_ICON | SS_REALSIZEIMAGE, IconId, layout.icon);
-        SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(systemIcon_->get()), 0);
-        child(L"STATIC", text_.c_str(), SS_LEFT | SS_NOPREFIX, TextId, layout.text);
-        for (std::size_t index = 0; index < rows.size(); ++index) {
+        font_ = makeFormFont(formFontPixels(dpi()));
+        iconControl_ = child(L"STATIC", L"", SS_ICON | SS_REALSIZEIMAGE, IconId);
+        textControl_ = child(L"STATIC", text_.c_str(), SS_LEFT | SS_NOPREFIX, TextId);
+        for (std::size_t index = 0; index < rows_.size(); ++index) {
             // The first button is the default one, and starts with the focus.
             const DWORD kind = index == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-            const HWND button =
-                child(L"BUTTON", rows[index].caption, kind | WS_TABSTOP, rows[index].id, layout.buttons[index]);
-            if (index == 0) {
-                SendMessageW(handle(), DM_SETDEFID, static_cast<WPARAM>(rows[index].id), 0);
-                SetFocus(button);
-            }
+            buttonControls_.push_back(child(L"BUTTON", rows_[index].caption, kind | WS_TABSTOP, rows_[index].id));
         }
-        sizeAndCentre(layout.clientWidth, layout.clientHeight);
+        SendMessageW(handle(), DM_SETDEFID, static_cast<WPARAM>(rows_.front().id), 0);
+        const forms::MessageDialogLayout layout = layOut();
+        centreOnMonitor(layout.clientWidth, layout.clientHeight);
+        SetFocus(buttonControls_.front());
     }
 
     bool onCommand(int id, int code, HWND /*control*/) override
@@ -105,45 +92,84 @@ protected:
         switch (id) {
         case IDOK:
         case IDYES:
-        case IDNO: end(id); return true;
+        case IDNO: endModalDialog(id); return true;
         case IDCANCEL:
             // Esc and the close box: "&No" of a question, "OK" of a message.
-            end(buttons_ == MessageDialogButtons::YesNo ? IDNO : IDOK);
+            endModalDialog(buttons_ == MessageDialogButtons::YesNo ? IDNO : IDOK);
             return true;
         default: return false;
         }
     }
 
-private:
-    RECT measureText(int maxWidth) const
+    std::optional<SIZE> clientSizeAt(unsigned dpi) const override
     {
-        RECT size{0, 0, maxWidth, 0};
-        const HDC dc = GetDC(handle());
-        const HGDIOBJ previous = SelectObject(dc, font_.get());
-        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &size,
-                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, previous);
-        ReleaseDC(handle(), dc);
-        return size;
+        const Font font = makeFormFont(formFontPixels(dpi));
+        const forms::MessageDialogLayout layout = layoutAt(dpi, font.get());
+        return SIZE{layout.clientWidth, layout.clientHeight};
     }
 
-    HWND child(const wchar_t* className, const wchar_t* text, DWORD style, int id, const forms::Rect& place)
+    void onDpiChanged() override
     {
-        const HWND window = CreateWindowExW(
-            0, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.width, place.height,
-            handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+        // The controls are switched to the new font before the old one they still use goes.
+        Font previous = std::exchange(font_, makeFormFont(formFontPixels(dpi())));
+        layOut();
+    }
+
+private:
+    // The layout at `dpi` for the text in `font`: as wide as the text and the buttons need, and
+    // as the title bar needs to show the caption whole.
+    forms::MessageDialogLayout layoutAt(unsigned dpi, HFONT font) const
+    {
+        const SIZE text = measureText(handle(), font, text_, scaled(MaxTextWidth, dpi));
+        const Font captionFont = makeCaptionFont(dpi);
+        const int captionWidth = measureText(handle(), captionFont.get(), caption_, 0x7FFF).cx;
+        return forms::layOutMessageDialog(text.cx, text.cy, rows_.size(), forms::scaledMetrics({}, dpi),
+                                          forms::captionClientWidth(captionWidth, dpi));
+    }
+
+    // Places the controls at dpi(), in the font and with the icon of that dpi.
+    forms::MessageDialogLayout layOut()
+    {
+        const forms::MessageDialogLayout layout = layoutAt(dpi(), font_.get());
+        Icon icon(static_cast<HICON>(
+            LoadImageW(nullptr, systemIconOf(icon_), IMAGE_ICON, layout.icon.width, layout.icon.height, 0)));
+        SendMessageW(iconControl_, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
+        // The icon shown before goes only now that the control shows the new one.
+        systemIcon_ = std::move(icon);
+        place(iconControl_, layout.icon);
+        place(textControl_, layout.text);
+        for (std::size_t index = 0; index < buttonControls_.size(); ++index)
+            place(buttonControls_[index], layout.buttons[index]);
+        return layout;
+    }
+
+    void place(HWND control, const forms::Rect& where)
+    {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        SetWindowPos(control, nullptr, where.left, where.top, where.width, where.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(control, nullptr, TRUE);
+    }
+
+    HWND child(const wchar_t* className, const wchar_t* text, DWORD style, int id)
+    {
+        const HWND window =
+            CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
         if (!window)
-            throw std::runtime_error("Cannot create the message dialog's controls");
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+            throwLastError("Cannot create the message dialog's controls");
         return window;
     }
 
     std::wstring caption_;
     std::wstring text_;
     MessageIcon icon_;
+    std::vector<ButtonRow> rows_;
     MessageDialogButtons buttons_;
     Font font_;
-    std::unique_ptr<OwnedIcon> systemIcon_;
+    Icon systemIcon_;
+    HWND iconControl_ = nullptr;
+    HWND textControl_ = nullptr;
+    std::vector<HWND> buttonControls_;
 };
 
 } // namespace

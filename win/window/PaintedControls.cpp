@@ -1,9 +1,9 @@
 #include "PaintedControls.h"
 
+#include "Dpi.h"
 #include "GdiObject.h"
 #include "Pictures.h"
 #include "SpeedButton.h"
-#include "TextWidth.h"
 #include "platform/Win32Text.h"
 
 namespace brimsel::win {
@@ -144,22 +144,6 @@ std::optional<std::size_t> PaintedControls::followMouse(HWND window, UINT messag
     default: break;
     }
     return std::nullopt;
-}
-
-void PaintedControls::publishTextWidths(HWND window, const FormFonts& fonts) const
-{
-    for (std::size_t index = 0; index < places_.size(); ++index) {
-        const forms::Control& row = form_.controls[index];
-        if (painted_[index] && isTextLine(row))
-            publishTextWidth(window, textExtent(window, fonts.of(row), platform::wideName(row.caption)).cx, row.name);
-    }
-}
-
-void PaintedControls::forgetTextWidths(HWND window) const
-{
-    for (std::size_t index = 0; index < places_.size(); ++index)
-        if (painted_[index] && isTextLine(form_.controls[index]))
-            forgetTextWidth(window, form_.controls[index].name);
 }
 
 } // namespace brimsel::win

@@ -3,7 +3,7 @@
 // The controls a form draws on its own window instead of in windows of their own, as the
 // classic form library has them: its labels and speed buttons. The form's window paints them
 // and passes them its mouse messages. Fewer windows also make the window quicker to show.
-#include "FormWindow.h"
+#include "FormFonts.h"
 #include "forms/FormControl.h"
 #include "forms/XpmPicture.h"
 
@@ -33,11 +33,6 @@ public:
     /// captures the pointer and pushes the button in; it stays pushed while the pointer is
     /// inside it, and the release inside it clicks it. The row of the button clicked, if any.
     std::optional<std::size_t> followMouse(HWND window, UINT message, LPARAM lParam);
-
-    /// Puts on `window` the width each painted label's text needs in `fonts`, for the checks
-    /// from outside (TextWidth.h); `forgetTextWidths` takes them off again.
-    void publishTextWidths(HWND window, const FormFonts& fonts) const;
-    void forgetTextWidths(HWND window) const;
 
 private:
     void paintRow(HDC dc, std::size_t index, const FormFonts& fonts, bool showAccessKeys) const;

@@ -2,14 +2,8 @@
 
 #include "Dpi.h"
 #include "ErrorReportBox.h"
-#include "WindowFont.h"
-#include "forms/FormAccessKeys.h"
 #include "forms/FormTables.h"
 #include "platform/Win32Text.h"
-
-#include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace brimsel::win {
 namespace {
@@ -24,21 +18,6 @@ constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
 // The folder list's lines, and the lines the drive selector's list shows at once, at 96 dpi.
 constexpr int ItemHeight = 16;
 constexpr int DroppedLines = 8;
-
-ControlClass controlClassOf(const forms::Control& control)
-{
-    switch (control.kind) {
-    case ControlKind::PushButton: return {L"BUTTON", BS_PUSHBUTTON, 0};
-    case ControlKind::DriveSelector: return {L"COMBOBOX", DriveComboBox::Style, 0};
-    case ControlKind::FolderList: return {L"LISTBOX", DirectoryListBox::Style, WS_EX_CLIENTEDGE};
-    case ControlKind::Edit:
-        return {L"EDIT", static_cast<DWORD>(ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0)), WS_EX_CLIENTEDGE};
-    case ControlKind::StaticText: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-    default: break;
-    }
-    // The folder dialog's form has no other kinds; a table that gains one needs this to learn it.
-    throw std::logic_error("The folder dialog cannot make the control " + std::string(control.name));
-}
 
 // Keeps the owner disabled while the dialog is up, and enables it again however the modal
 // loop ends, before the dialog hides, so that the owner is the window activated next.
@@ -57,9 +36,17 @@ private:
 
 SelectDirForm::SelectDirForm(platform::FileSystem& fileSystem, forms::LastFolders& lastFolders, HWND owner,
                              HWND handBackTo)
-    : form_(forms::selectDirForm()), navigation_(fileSystem, lastFolders), owner_(owner), handBackTo_(handBackTo),
-      controls_(form_)
+    : FormWindow(forms::selectDirForm()), navigation_(fileSystem, lastFolders), owner_(owner), handBackTo_(handBackTo)
 {
+    controls().onClick("SDButtonOK", [this] { SDButtonOKClick(); });
+    controls().onNotify("DirectoryListBox", LBN_DBLCLK, [this] { openHighlighted(); });
+    controls().onNotify("DriveComboBox", CBN_SELCHANGE, [this] { driveChosen(); });
+    controls().onDraw("DirectoryListBox", [this](const DRAWITEMSTRUCT& item) {
+        list_.draw(item, fonts().of(forms::controlNamed(form(), "DirectoryListBox")), dpi());
+    });
+    controls().onDraw("DriveComboBox", [this](const DRAWITEMSTRUCT& item) {
+        drives_.draw(item, fonts().of(forms::controlNamed(form(), "DriveComboBox")), dpi());
+    });
     FormCreate();
 }
 
@@ -78,57 +65,29 @@ void SelectDirForm::createWindow()
     WindowClass windowClass;
     windowClass.name = ClassName;
     windowClass.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    const std::wstring caption = platform::wideName(form_.caption);
+    const std::wstring caption = platform::wideName(form().caption);
     create(windowClass, caption.c_str(), Style, ExStyle, owner_);
-
-    dpi_ = dpiForWindow(handle());
-    controls_.remakeFonts(handle(), dpi_, fonts_);
-    createControls();
-    layOut();
+    build();
     SetWindowTextW(control("DirEdit"), platform::wideName(dirEditText_).c_str());
 }
 
-void SelectDirForm::createControls()
+void SelectDirForm::placeControl(std::size_t index, const RECT& place)
 {
-    for (std::size_t index = 0; index < form_.controls.size(); ++index) {
-        const forms::Control& row = form_.controls[index];
-        const HWND window = controls_.create(index, handle(), controlClassOf(row));
-        if (row.kind == ControlKind::FolderList)
-            list_.attach(window);
-        else if (row.kind == ControlKind::DriveSelector)
-            drives_.attach(window);
-    }
-    // "&OK" is the only tab stop; creation order puts it first for Tab as well.
+    // A drop-down list's window is as tall as its open list; the closed height is set through
+    // its field (afterLayOut).
+    RECT open = place;
+    if (controls().row(index).kind == ControlKind::DriveSelector)
+        open.bottom += scaled(DroppedLines * ItemHeight, dpi());
+    FormWindow::placeControl(index, open);
 }
 
-void SelectDirForm::layOut()
+void SelectDirForm::afterLayOut()
 {
-    for (std::size_t index = 0; index < controls_.size(); ++index) {
-        const forms::Control& row = form_.controls[index];
-        const RECT place = scaledPlace(row.bounds, dpi_);
-        int height = place.bottom - place.top;
-        // A drop-down list's window height is that of its open list; the closed height is set
-        // through its field below.
-        if (row.kind == ControlKind::DriveSelector)
-            height += scaled(DroppedLines * ItemHeight, dpi_);
-        SetWindowPos(controls_.at(index), nullptr, place.left, place.top, place.right - place.left, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(controls_.at(index), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.of(row)), TRUE);
-        if (row.kind == ControlKind::DriveSelector)
-            drives_.fitHeights(place.bottom - place.top, scaled(ItemHeight, dpi_));
-        else if (row.kind == ControlKind::FolderList)
-            list_.setItemHeight(scaled(ItemHeight, dpi_));
-    }
-    controls_.publishTextWidths(fonts_);
-}
-
-void SelectDirForm::onDpiChanged(unsigned dpi, const RECT& suggested)
-{
-    dpi_ = dpi;
-    controls_.remakeFonts(handle(), dpi_, fonts_);
-    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    layOut();
+    list_.attach(control("DirectoryListBox"));
+    drives_.attach(control("DriveComboBox"));
+    const RECT place = scaledPlace(forms::controlNamed(form(), "DriveComboBox").bounds, dpi());
+    drives_.fitHeights(place.bottom - place.top, scaled(ItemHeight, dpi()));
+    list_.setItemHeight(scaled(ItemHeight, dpi()));
 }
 
 void SelectDirForm::load()
@@ -147,13 +106,13 @@ void SelectDirForm::showModal()
         createWindow();
     if (!navigation_.loaded())
         load();
-    centreOnMonitor(handle(), form_, Style, ExStyle, dpi_);
+    centreOnMonitor(scaled(form().clientWidth, dpi()), scaled(form().clientHeight, dpi()));
     closing_ = false;
     {
         const OwnerDisabled disabled(owner_);
         ShowWindow(handle(), SW_SHOW);
         UpdateWindow(handle());
-        focus_.focus(control("SDButtonOK"));
+        focusKeeper().focus(firstInTabOrder());
         runModalLoop();
     }
     if (handle())
@@ -181,78 +140,32 @@ void SelectDirForm::runModalLoop()
     }
 }
 
-LRESULT SelectDirForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_ACTIVATE) {
-        focus_.activated(wParam, controls_, control("SDButtonOK"));
-        return 0;
-    }
-    return Window::handleMessage(message, wParam, lParam);
-}
-
-bool SelectDirForm::onCommand(int id, int code, HWND /*control*/)
+bool SelectDirForm::onCommand(int id, int code, HWND control)
 {
     if (id == IDOK) {
         // Enter: it opens the highlighted folder in the list, and presses a focused "&OK".
         const HWND focus = GetFocus();
         if (focus == list_.handle())
             openHighlighted();
-        else if (focus == control("SDButtonOK"))
+        else if (focus == this->control("SDButtonOK"))
             SDButtonOKClick();
         return true;
     }
     if (id == IDCANCEL)
         return true; // Esc: no button is the cancel button.
-    const int index = id - FirstControlId;
-    if (index < 0 || static_cast<std::size_t>(index) >= form_.controls.size())
-        return false;
-    const std::string_view name = form_.controls[static_cast<std::size_t>(index)].name;
-    if (name == "SDButtonOK" && code == BN_CLICKED)
-        SDButtonOKClick();
-    else if (name == "DirectoryListBox" && code == LBN_DBLCLK)
-        openHighlighted();
-    else if (name == "DriveComboBox" && code == CBN_SELCHANGE)
-        driveChosen();
-    else
-        return false;
-    return true;
+    return FormWindow::onCommand(id, code, control);
 }
 
-bool SelectDirForm::onDrawItem(const DRAWITEMSTRUCT& item)
+bool SelectDirForm::onClose()
 {
-    const int index = controls_.indexOf(item.hwndItem);
-    if (index < 0)
-        return false;
-    const HFONT font = fonts_.of(form_.controls[static_cast<std::size_t>(index)]);
-    if (item.hwndItem == list_.handle())
-        list_.draw(item, font, dpi_);
-    else if (item.hwndItem == drives_.handle())
-        drives_.draw(item, font, dpi_);
-    else
-        return false;
-    return true;
-}
-
-void SelectDirForm::onClose()
-{
-    // A close from outside (the window manager, Alt+F4) counts as "&OK".
     SDButtonOKClick();
+    return true;
 }
 
 void SelectDirForm::onDestroy()
 {
     if (!formDestroyed_)
         FormDestroy();
-    controls_.forgetTextWidths();
-}
-
-bool SelectDirForm::handleAccessKey(const MSG& message)
-{
-    const int target = accessKeyTarget(handle(), controls_, message);
-    if (target < 0)
-        return false;
-    pressAccessKey(controls_, static_cast<std::size_t>(target));
-    return true;
 }
 
 void SelectDirForm::afterMove(const forms::FolderNavigation::Move& move)
@@ -275,9 +188,7 @@ void SelectDirForm::openHighlighted()
 
 void SelectDirForm::driveChosen()
 {
-    const int chosen = drives_.selected();
-    const forms::FolderNavigation::Move move = navigation_.chooseVolume(chosen);
-    afterMove(move);
+    afterMove(navigation_.chooseVolume(drives_.selected()));
 }
 
 void SelectDirForm::setDirEditText(const std::string& text)

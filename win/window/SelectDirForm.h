@@ -7,13 +7,9 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FormWindow.h"
-#include "Window.h"
 #include "forms/FolderNavigation.h"
-#include "forms/FormControl.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace brimsel::platform {
 class FileSystem;
@@ -21,7 +17,7 @@ class FileSystem;
 
 namespace brimsel::win {
 
-class SelectDirForm final : public Window {
+class SelectDirForm final : public FormWindow {
 public:
     /// Makes the dialog, hidden, to be owned by `owner`, at the folder a new dialog opens at,
     /// and runs its create handler. Its window and controls are made when it is first shown,
@@ -38,22 +34,18 @@ public:
     void showModal();
 
 protected:
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool onCommand(int id, int code, HWND control) override;
-    bool onDrawItem(const DRAWITEMSTRUCT& item) override;
-    void onDpiChanged(unsigned dpi, const RECT& suggested) override;
-    void onClose() override;
+    void placeControl(std::size_t index, const RECT& place) override;
+    void afterLayOut() override;
+    /// A close from outside (the window manager, Alt+F4) counts as "&OK".
+    bool onClose() override;
     void onDestroy() override;
 
 private:
     void createWindow();
-    void createControls();
-    void layOut();
     void load();
     void runModalLoop();
 
-    HWND control(std::string_view name) const { return controls_.named(name); }
-    bool handleAccessKey(const MSG& message);
     /// Sets the text of the dialog's DirEdit, and of its control once that exists.
     void setDirEditText(const std::string& text);
 
@@ -68,16 +60,11 @@ private:
     void FormDestroy();
     void SDButtonOKClick();
 
-    const forms::Form& form_;
     forms::FolderNavigation navigation_;
     HWND owner_;
     HWND handBackTo_;
-    FormControls controls_;
     DirectoryListBox list_;
     DriveComboBox drives_;
-    unsigned dpi_ = 96;
-    FormFonts fonts_;
-    FocusKeeper focus_;
     /// What the dialog's DirEdit holds, kept here as well, so that the create and destroy
     /// handlers work alike whether or not the dialog was ever shown.
     std::string dirEditText_;

@@ -75,15 +75,4 @@ std::wstring paintedTextWidthProperty(std::string_view control)
     return std::wstring(TextWidthProperty) + L':' + std::wstring(control.begin(), control.end());
 }
 
-void publishTextWidth(HWND window, int width, std::string_view control)
-{
-    SetPropW(window, paintedTextWidthProperty(control).c_str(),
-             reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(width) | TextWidthTag));
-}
-
-void forgetTextWidth(HWND window, std::string_view control)
-{
-    RemovePropW(window, paintedTextWidthProperty(control).c_str());
-}
-
 } // namespace brimsel::win

@@ -26,18 +26,13 @@ SIZE textExtent(HWND window, HFONT font, const std::wstring& text);
 /// to see.
 int drawnWidth(HDC dc, const std::wstring& text);
 
-/// Publishes on `label` that its text needs `width` pixels. A label painted on its form's
-/// window has no window to carry it: `window` is the form's, and the property's name is
-/// TextWidthProperty, a colon and the control's name (paintedTextWidthProperty).
+/// Publishes on `label` that its text needs `width` pixels, and takes it off again before the
+/// label is destroyed. A form's window publishes its lines through PublishedTextWidths.h.
 void publishTextWidth(HWND label, int width);
-void publishTextWidth(HWND window, int width, std::string_view control);
-
-/// Takes the published width off `label`, or off `window` for its painted `control`, before
-/// the window is destroyed.
 void forgetTextWidth(HWND label);
-void forgetTextWidth(HWND window, std::string_view control);
 
-/// The name of the property that holds the width of the painted label `control`.
+/// The name of the property on a form's window that holds the width of its painted label
+/// `control`: TextWidthProperty, a colon and the control's name.
 std::wstring paintedTextWidthProperty(std::string_view control);
 
 } // namespace brimsel::win
