@@ -1,4 +1,5 @@
 #include "AboutParts.h"
+#include "ActivationChecks.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 #include "TextChecks.h"
@@ -53,6 +54,7 @@ void checkOneShowing(Report& report, const Program& program, HWND main, const ch
     checkAboutControls(report, about, dpi);
     checkTextsFit(report, about, brimsel::forms::aboutForm(), dpi);
     checkAboutLook(report, about, dpi);
+    checkActivationPassedOn(report, main, about, aboutControl(about, "ButtonOk"), "the About dialog and its \"&Ok\"");
     for (const char* link : {"HyperLabel1", "HyperLabel2"}) {
         const Colour colour = linkColour(aboutControl(about, link));
         report.check(colour == brimsel::forms::clNavy,

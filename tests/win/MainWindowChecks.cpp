@@ -1,3 +1,4 @@
+#include "ActivationChecks.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 #include "TextChecks.h"
@@ -33,6 +34,18 @@ void checkLayout(Report& report, HWND main)
     checkControls(report, main, brimsel::forms::mainForm(), dpi, paintedOnMainWindow);
     checkPaintedControls(report, main);
     checkTextsFit(report, main, brimsel::forms::mainForm(), dpi);
+}
+
+// The taskbar's button stands for the application's window: activated from there, the program
+// hands the activation on, and typed keys reach the field that had the focus.
+void checkActivation(Report& report, HWND main)
+{
+    const HWND field = mainControl(main, "DirEdit");
+    checkActivationPassedOn(report, main, main, field, "the main window and DirEdit");
+    typeKey('Q');
+    const bool typed = pollUntil([&] { return fieldText(field) == L"q"; }, StepLimitMs);
+    report.check(typed, "a key typed then goes into DirEdit (\"" + fieldTextUtf8(field) + "\")");
+    SetWindowTextW(field, L"");
 }
 
 void checkTitleBox(Report& report, HWND main)
@@ -142,6 +155,7 @@ void checkMainWindow(Report& report, const Setup& setup)
     if (!main)
         return;
     checkLayout(report, main);
+    checkActivation(report, main);
     checkTitleBox(report, main);
     checkPressDraggedOff(report, program, main, setup.folder);
     if (!checkBuildAndDecline(report, program, main, setup.folder))

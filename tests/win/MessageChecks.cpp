@@ -1,3 +1,4 @@
+#include "ActivationChecks.h"
 #include "BoxChecks.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
@@ -128,6 +129,7 @@ void checkWrongDirectory(Report& report, const Program& program, HWND main)
     if (!box)
         return;
     report.check(buttonText(box, IDOK) == "OK", "its button reads \"" + buttonText(box, IDOK) + "\"");
+    checkActivationPassedOn(report, main, box, GetDlgItem(box, IDOK), "the message box and its \"OK\"");
     answer(box, IDOK);
 }
 

@@ -3,10 +3,22 @@
 namespace brimsel::win {
 namespace {
 
+// Posted to itself on its activation, so that the activation is handed on once it is complete.
+constexpr UINT PassActivationOn = WM_APP + 1;
+
 HICON programIcon(int size)
 {
     return static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// True when `window` belongs, through its owners, to `owner`.
+bool isOwnedBy(HWND window, HWND owner)
+{
+    for (HWND above = GetWindow(window, GW_OWNER); above; above = GetWindow(above, GW_OWNER))
+        if (above == owner)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -32,6 +44,34 @@ Application::~Application()
 void Application::showOnTaskbar()
 {
     ShowWindow(handle(), SW_SHOWNOACTIVATE);
+}
+
+LRESULT Application::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
+            PostMessageW(handle(), PassActivationOn, 0, 0);
+        return 0;
+    case PassActivationOn: passActivationOn(); return 0;
+    default: break;
+    }
+    return Window::handleMessage(message, wParam, lParam);
+}
+
+void Application::passActivationOn()
+{
+    // Still active, it takes no keys itself: they belong to the main window, or to the dialog or
+    // message box open over it, which is the topmost of the program's windows that takes input.
+    if (GetActiveWindow() != handle())
+        return;
+    const DWORD thread = GetCurrentThreadId();
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+        if (GetWindowThreadProcessId(window, nullptr) == thread && IsWindowVisible(window) && IsWindowEnabled(window)
+            && isOwnedBy(window, handle())) {
+            SetForegroundWindow(window);
+            return;
+        }
 }
 
 } // namespace brimsel::win

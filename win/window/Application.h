@@ -3,7 +3,8 @@
 // The application object of the window program: a hidden top-level window that carries the
 // application's title, which is the text of the program's taskbar button (the main window is
 // owned by it, so it has no button of its own), and the windows the program creates at
-// start-up, destroyed when the program ends, the last created first.
+// start-up, destroyed when the program ends, the last created first. Activated from the
+// taskbar, it hands the activation on to the window the user works in.
 #include "Window.h"
 
 #include <memory>
@@ -57,7 +58,12 @@ public:
         return static_cast<int>(message.wParam);
     }
 
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    void passActivationOn();
+
     struct Owned {
         virtual ~Owned() = default;
     };
