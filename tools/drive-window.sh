@@ -59,10 +59,19 @@ export DISPLAY="$display"
 # The server is started with the display set: a Wine server started without one never shows a
 # window afterwards.
 boot_wine
-# A scratch drive M: for the checks of a drive's root. The prefix's services list the drives
-# when they start, so they are started again (with the display still set) to see it.
+# A scratch drive M: for the checks of a drive's root, and a drive of each other kind for the
+# drive selector's pictures: Wine takes a drive's kind from its registry. The prefix's services
+# list the drives when they start, so they are started again (with the display still set).
 mkdir -p "$scratch/drive-m/Archivio"
 ln -s "$scratch/drive-m" "$WINEPREFIX/dosdevices/m:"
+printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\n' >"$scratch/drives.reg"
+for drive in f:floppy n:network r:cdrom s:ramdisk; do
+    letter="${drive%%:*}"
+    mkdir -p "$scratch/drive-$letter"
+    ln -s "$scratch/drive-$letter" "$WINEPREFIX/dosdevices/$letter:"
+    printf '"%s:"="%s"\n' "$letter" "${drive#*:}" >>"$scratch/drives.reg"
+done
+"$wine" regedit /S "$(winpath "$scratch/drives.reg")"
 "$wineserver" -k
 "$wineserver" -w
 "$wineserver" -p

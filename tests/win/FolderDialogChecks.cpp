@@ -2,6 +2,7 @@
 // look and controls against the table, moves in its list and its drive selector, a move the
 // system refuses, and what it hands back into the main window's destination field.
 #include "Checks.h"
+#include "DrivePictureChecks.h"
 #include "MainWindowParts.h"
 #include "TextChecks.h"
 
@@ -256,6 +257,7 @@ void checkFolderDialog(Report& report, const Setup& setup)
     if (!dialog)
         return;
     checkLook(report, dialog, main);
+    checkDrivePictures(report, dialog);
     if (!checkListMoves(report, dialog, setup.folder))
         return;
     checkRefusedMove(report, program, dialog, vanishing);

@@ -2,12 +2,12 @@
 
 #include "Dpi.h"
 #include "GdiObject.h"
+#include "Pictures.h"
 #include "Shell.h"
 #include "forms/DriveSelector.h"
-#include "forms/FolderList.h"
-#include "forms/LastFolders.h"
-#include "forms/NearestFolder.h"
 #include "platform/Win32Text.h"
+
+#include <algorithm>
 
 namespace brimsel::win {
 namespace {
@@ -33,29 +33,20 @@ SHSTOCKICONID stockIconOf(platform::VolumeKind kind)
     return SIID_DRIVEFIXED;
 }
 
-// Where the system has no icon for a kind: a plain drive, a grey box with its light.
-void drawPlainDrive(HDC dc, int left, int top, int size)
-{
-    RECT body{left + 1, top + size / 3, left + size - 1, top + size * 5 / 6};
-    FillRect(dc, &body, GetSysColorBrush(COLOR_BTNSHADOW));
-    FrameRect(dc, &body, GetSysColorBrush(COLOR_WINDOWTEXT));
-    const Brush light(CreateSolidBrush(RGB(0, 192, 0)));
-    RECT lamp{body.right - size / 4, body.bottom - size / 5, body.right - size / 8, body.bottom - size / 10};
-    FillRect(dc, &lamp, light.get());
-}
-
 } // namespace
 
-void DriveComboBox::loadIcons()
+void DriveComboBox::loadPictures()
 {
-    iconsLoaded_ = true;
+    picturesLoaded_ = true;
     using platform::VolumeKind;
     for (const VolumeKind kind :
          {VolumeKind::Removable, VolumeKind::Fixed, VolumeKind::Network, VolumeKind::CdRom, VolumeKind::RamDisk}) {
         SHSTOCKICONINFO info{};
         info.cbSize = sizeof info;
-        if (SUCCEEDED(shellStockIcon(stockIconOf(kind), SHGSI_ICON | SHGSI_SMALLICON, &info)))
+        if (SUCCEEDED(shellStockIcon(stockIconOf(kind), SHGSI_ICON | SHGSI_SMALLICON, &info)) && info.hIcon)
             icons_[kindIndex(kind)] = info.hIcon;
+        else
+            pictures_[kindIndex(kind)] = forms::pictureOf(forms::drivePicture(kind));
     }
 }
 
@@ -68,8 +59,8 @@ DriveComboBox::~DriveComboBox()
 
 void DriveComboBox::show(const std::vector<platform::Volume>& volumes)
 {
-    if (!iconsLoaded_)
-        loadIcons();
+    if (!picturesLoaded_)
+        loadPictures();
     volumes_ = volumes;
     SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
     for (const platform::Volume& volume : volumes_) {
@@ -119,13 +110,14 @@ void DriveComboBox::draw(const DRAWITEMSTRUCT& item, HFONT font, unsigned dpi) c
     if (item.itemID == static_cast<UINT>(-1) || item.itemID >= volumes_.size())
         return;
     const platform::Volume& volume = volumes_[item.itemID];
-    const int iconSize = scaled(IconSize, dpi);
+    // A closed selector's field may be lower than the picture: it is drawn smaller, not cut.
+    const int iconSize = std::min<int>(scaled(IconSize, dpi), area.bottom - area.top);
     const int iconLeft = area.left + scaled(Gap, dpi);
     const int iconTop = area.top + (area.bottom - area.top - iconSize) / 2;
     if (const HICON icon = icons_[kindIndex(volume.kind)])
         DrawIconEx(dc, iconLeft, iconTop, icon, iconSize, iconSize, 0, nullptr, DI_NORMAL);
-    else
-        drawPlainDrive(dc, iconLeft, iconTop, iconSize);
+    else if (const std::optional<forms::PixelPicture>& picture = pictures_[kindIndex(volume.kind)])
+        drawPicture(dc, iconLeft, iconTop, *picture, iconSize);
 
     const std::wstring caption = platform::wideName(forms::volumeCaption(volume));
     const SelectedObject fontSelected(dc, font);

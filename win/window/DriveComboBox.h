@@ -1,12 +1,15 @@
 #pragma once
 
 // The folder dialog's drive selector on a system COMBOBOX, owner-drawn: each drive its kind's
-// icon, the system's own, and its caption ("c: [SISTEMA]", "n: \\server\share").
+// icon, the system's own where the shell has one and the program's picture of the kind where it
+// has none (Wine has none), and its caption ("c: [sistema]", "n: \\server\share").
+#include "forms/XpmPicture.h"
 #include "platform/Volumes.h"
 
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace brimsel::win {
@@ -24,8 +27,7 @@ public:
     void attach(HWND combo) { combo_ = combo; }
     HWND handle() const { return combo_; }
 
-    /// Lists `volumes`, none selected; the first time, takes the system's icons for the drive
-    /// kinds.
+    /// Lists `volumes`, none selected; the first time, takes the pictures of the drive kinds.
     void show(const std::vector<platform::Volume>& volumes);
     /// Shows volume `index` as chosen; -1 for none.
     void select(int index);
@@ -43,12 +45,14 @@ private:
     /// The shell's stock icons, taken only when the selector is first filled: the shell
     /// starts more of itself for them, which the hidden dialog made at start-up should not
     /// pay for.
-    void loadIcons();
+    void loadPictures();
 
     HWND combo_ = nullptr;
     std::vector<platform::Volume> volumes_;
     std::array<HICON, KindCount> icons_{};
-    bool iconsLoaded_ = false;
+    /// The program's pictures for the kinds the shell has no icon for.
+    std::array<std::optional<forms::PixelPicture>, KindCount> pictures_{};
+    bool picturesLoaded_ = false;
 };
 
 } // namespace brimsel::win
