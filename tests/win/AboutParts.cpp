@@ -125,7 +125,7 @@ void checkOwnIcon(Report& report)
     const std::optional<brimsel::forms::PixelPicture> picture =
         brimsel::forms::pictureOf(brimsel::forms::Picture::AboutIcon);
     if (!report.check(icon.size >= 16 && picture,
-                      "the About dialog shows an icon of its own, " + std::to_string(icon.size) + " pixels square"))
+                      "the About dialog's title bar has an icon, " + std::to_string(icon.size) + " pixels square"))
         return;
     int unlike = 0;
     for (int y = 0; y < icon.size; ++y)
@@ -138,7 +138,8 @@ void checkOwnIcon(Report& report)
             else
                 unlike += shown != (0xFF000000u | pixelOf(picture->at(sourceX, sourceY)));
         }
-    report.check(unlike == 0, "it is the information picture (" + std::to_string(unlike) + " pixels differ)");
+    report.check(unlike == 0,
+                 "the dialog's own, the information picture (" + std::to_string(unlike) + " pixels differ)");
 }
 
 } // namespace
