@@ -28,7 +28,8 @@ public:
 
     /// Starts at the folder a new dialog opens at (openingFolder()); reads no folder listing
     /// and no volume until load().
-    FolderNavigation(platform::FileSystem& fs, LastFolders& lastFolders, platform::PathStyle style = platform::NativePathStyle);
+    FolderNavigation(platform::FileSystem& fs, LastFolders& lastFolders,
+                     platform::PathStyle style = platform::NativePathStyle);
 
     /// Reads the volumes and the shown folder's subfolders: what showing the dialog does first.
     void load();

@@ -41,7 +41,8 @@ std::string resolveFrom(const platform::FileSystem& fs, std::string resolved, st
             std::string asWritten = resolved + std::string(name);
             if (!hasEntry(fs, asWritten)) {
                 const std::string inCodePage = codec.toAnsi(name);
-                if (inCodePage != name && !platform::utf8::isWellFormed(inCodePage) && hasEntry(fs, resolved + inCodePage)) {
+                if (inCodePage != name && !platform::utf8::isWellFormed(inCodePage)
+                    && hasEntry(fs, resolved + inCodePage)) {
                     resolved += inCodePage;
                     return;
                 }

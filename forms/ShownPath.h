@@ -26,7 +26,8 @@ namespace brimsel::forms {
 std::string shownName(std::string_view name, const platform::AnsiCodec& codec);
 
 /// What a window shows for a path: its root as it is, and each name as shownName() shows it.
-std::string shownPath(std::string_view path, const platform::AnsiCodec& codec, platform::PathStyle style = platform::NativePathStyle);
+std::string shownPath(std::string_view path, const platform::AnsiCodec& codec,
+                      platform::PathStyle style = platform::NativePathStyle);
 
 /// The path on disk that `text`, a path as shown or typed, names. Name by name: the name as
 /// written where the disk has an entry of that name; otherwise its bytes in the player's code

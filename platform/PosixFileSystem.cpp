@@ -1,8 +1,8 @@
 #include "PosixFileSystem.h"
 
+#include "Paths.h"
 #include "PosixDescriptor.h"
 #include "PosixFolder.h"
-#include "Paths.h"
 
 #include <array>
 #include <cerrno>

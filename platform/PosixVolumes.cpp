@@ -31,10 +31,10 @@ bool startsWith(std::string_view text, std::string_view start)
 
 bool isSystemFileSystem(std::string_view type)
 {
-    return isOneOf(type, {"proc", "sysfs", "cgroup", "cgroup2", "devpts", "devtmpfs", "mqueue", "debugfs",
-                          "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl", "hugetlbfs", "autofs",
-                          "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs", "squashfs", "selinuxfs",
-                          "fuse.gvfsd-fuse", "fuse.portal", "overlay", "rootfs"});
+    return isOneOf(type, {"proc",      "sysfs",           "cgroup",      "cgroup2",  "devpts", "devtmpfs",   "mqueue",
+                          "debugfs",   "tracefs",         "securityfs",  "pstore",   "bpf",    "configfs",   "fusectl",
+                          "hugetlbfs", "autofs",          "binfmt_misc", "efivarfs", "nsfs",   "rpc_pipefs", "squashfs",
+                          "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal", "overlay",  "rootfs"});
 }
 
 bool isSystemPlace(std::string_view root)
@@ -52,8 +52,9 @@ VolumeKind kindOf(const Mount& mount)
     const std::string_view type = mount.fileSystemType;
     if (isOneOf(type, {"iso9660", "udf"}))
         return VolumeKind::CdRom;
-    if (isOneOf(type, {"nfs", "nfs4", "cifs", "smb3", "smbfs", "9p", "afs", "ceph", "glusterfs", "davfs",
-                       "fuse.sshfs", "fuse.davfs2", "fuse.rclone"}))
+    if (isOneOf(type,
+                {"nfs", "nfs4", "cifs", "smb3", "smbfs", "9p", "afs", "ceph", "glusterfs", "davfs", "fuse.sshfs",
+                 "fuse.davfs2", "fuse.rclone"}))
         return VolumeKind::Network;
     if (isOneOf(type, {"tmpfs", "ramfs"}))
         return VolumeKind::RamDisk;

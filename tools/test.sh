@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test (the
-# window's on Qt's offscreen platform), then the real window on a virtual X server; then builds
-# the core's tests once more with AddressSanitizer and UBSan and runs them.
+# Installs what is missing, checks the sources' layout, builds everything with warnings as
+# errors and runs every test (the window's on Qt's offscreen platform), then the real window on
+# a virtual X server; then builds the core's tests once more with AddressSanitizer and UBSan
+# and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh core gui faults
+
+bash tools/check-format.sh
 
 jobs=$(nproc)
 # The builds are CMakePresets.json's. The CI build asks for everything by name, so that a

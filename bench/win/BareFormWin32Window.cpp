@@ -57,12 +57,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     windowClass.lpszClassName = L"BareFormWin32Window";
     if (!RegisterClassW(&windowClass))
         return 1;
-    const HWND application = CreateWindowExW(0, windowClass.lpszClassName, L"Bare application",
-                                             WS_POPUP | WS_CAPTION | WS_SYSMENU, GetSystemMetrics(SM_CXSCREEN) / 2,
-                                             GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, instance, nullptr);
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Bare form",
-                                        WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 340,
-                                        150, application, nullptr, instance, nullptr);
+    const HWND application =
+        CreateWindowExW(0, windowClass.lpszClassName, L"Bare application", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                        instance, nullptr);
+    const HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, L"Bare form", WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 340, 150, application, nullptr, instance, nullptr);
     if (!application || !window)
         return 1;
     Fields fields;

@@ -115,14 +115,16 @@ struct Timed {
 int wmain(int argc, wchar_t** argv)
 {
     if (argc < 5 || (argc - 2) % 3 != 0) {
-        std::fprintf(stderr, "usage: StartupTimer <rounds> <name> <program> <caption> [<name> <program> <caption>]...\n");
+        std::fprintf(stderr,
+                     "usage: StartupTimer <rounds> <name> <program> <caption> [<name> <program> <caption>]...\n");
         return 2;
     }
     const int rounds = std::max(1, _wtoi(argv[1]));
     std::vector<Timed> programs;
     // The names are the caller's plain ASCII labels.
     for (int i = 2; i + 2 < argc; i += 3)
-        programs.push_back({std::string(argv[i], argv[i] + std::wcslen(argv[i])), argv[i + 1], argv[i + 2], {}, {}, {}});
+        programs.push_back(
+            {std::string(argv[i], argv[i] + std::wcslen(argv[i])), argv[i + 1], argv[i + 2], {}, {}, {}});
     const Clock clock;
     for (int round = 0; round < rounds; ++round) {
         for (Timed& timed : programs) {

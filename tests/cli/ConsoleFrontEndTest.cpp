@@ -13,7 +13,10 @@ struct AnswerCase {
     MessageAnswer answer;
     int prompts;
 };
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
 
 class ReadYesNoTest : public ::testing::TestWithParam<AnswerCase> {};
 

@@ -49,7 +49,8 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
 
     const auto replaced = run({"--yes", music()});
     EXPECT_EQ(replaced.exitCode, 0);
-    EXPECT_EQ(replaced.err, "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace)
+    EXPECT_EQ(replaced.err,
+              "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace)
         << "the change, then the question, still shown with its answer given";
     EXPECT_EQ(replaced.out, Created);
     EXPECT_EQ(index().size(), 520u);
@@ -93,7 +94,10 @@ TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
     EXPECT_EQ(result.out, heading("Uno") + Created + heading("Due") + Created);
     EXPECT_EQ(result.err, heading("Tre") + Replace);
     // The second build stored "Alfa" over the slot that held "Alfabeto".
-    EXPECT_EQ(index("Due").substr(260, 9), std::string("\x04" "Alfabeto", 9));
+    EXPECT_EQ(index("Due").substr(260, 9),
+              std::string("\x04"
+                          "Alfabeto",
+                          9));
 
     const auto failed = run({"--no", dir / "Manca", dir / "Tre"});
     EXPECT_EQ(failed.exitCode, 1) << "a failure outweighs a kept index";
@@ -137,8 +141,9 @@ TEST_P(TitleLengthTest, IsCountedInStoredCharacters)
     if (GetParam().stored.empty()) {
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "brimsel-index: il titolo supera i 60 caratteri\n"
-                              "Usare 'brimsel-index --help' per maggiori informazioni.\n");
+        EXPECT_EQ(result.err,
+                  "brimsel-index: il titolo supera i 60 caratteri\n"
+                  "Usare 'brimsel-index --help' per maggiori informazioni.\n");
         EXPECT_EQ(index(), "") << "nothing is written";
         return;
     }

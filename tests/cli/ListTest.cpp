@@ -68,14 +68,14 @@ TEST_P(MalformedListTest, IsRefusedWithItsReason)
     EXPECT_EQ(result.err, file + ": non è un file ALBUMS.INF valido: " + GetParam().reason + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MalformedListTest,
-    ::testing::Values(ListCase{"Empty", "", "il file è vuoto"},
-                      ListCase{"PartialRecord", std::string(300, '\0'), "la dimensione non è un multiplo di 260 byte"},
-                      ListCase{"TooLarge", std::string(52260, '\0'), "il file supera 52000 byte"},
-                      ListCase{"TitleCount", std::string(256, '\0') + std::string("\x02\0\0\0", 4),
-                               "il record del titolo non ha il valore 0 o 1"}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Files, MalformedListTest,
+                         ::testing::Values(ListCase{"Empty", "", "il file è vuoto"},
+                                           ListCase{"PartialRecord", std::string(300, '\0'),
+                                                    "la dimensione non è un multiplo di 260 byte"},
+                                           ListCase{"TooLarge", std::string(52260, '\0'), "il file supera 52000 byte"},
+                                           ListCase{"TitleCount", std::string(256, '\0') + std::string("\x02\0\0\0", 4),
+                                                    "il record del titolo non ha il valore 0 o 1"}),
+                         test::ByLabel());
 
 } // namespace
 } // namespace brimsel

@@ -35,7 +35,10 @@ struct UsageCase {
     std::vector<std::string> args;
     std::string error;
 };
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.error; }
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.error;
+}
 
 class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 
@@ -46,15 +49,14 @@ TEST_P(UsageErrorTest, IsReported)
     EXPECT_EQ(error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UsageErrorTest,
-    ::testing::Values(UsageCase{{}, std::string(texts::NoDirectory)},
-                      UsageCase{{"--yes", "--no", "d"}, std::string(texts::YesAndNo)},
-                      UsageCase{{"--title"}, std::string(texts::MissingValue) + "--title"},
-                      UsageCase{{"--bogus", "d"}, std::string(texts::UnknownOption) + "--bogus"},
-                      UsageCase{{"--list"}, std::string(texts::ListTakesOneFile)},
-                      UsageCase{{"--list", "a", "b"}, std::string(texts::ListTakesOneFile)},
-                      UsageCase{{"--list", "a", "--yes"}, std::string(texts::ListTakesOneFile)}));
+INSTANTIATE_TEST_SUITE_P(Cases, UsageErrorTest,
+                         ::testing::Values(UsageCase{{}, std::string(texts::NoDirectory)},
+                                           UsageCase{{"--yes", "--no", "d"}, std::string(texts::YesAndNo)},
+                                           UsageCase{{"--title"}, std::string(texts::MissingValue) + "--title"},
+                                           UsageCase{{"--bogus", "d"}, std::string(texts::UnknownOption) + "--bogus"},
+                                           UsageCase{{"--list"}, std::string(texts::ListTakesOneFile)},
+                                           UsageCase{{"--list", "a", "b"}, std::string(texts::ListTakesOneFile)},
+                                           UsageCase{{"--list", "a", "--yes"}, std::string(texts::ListTakesOneFile)}));
 
 TEST(OptionsTest, HelpAndVersionWinOverEverythingAfterThem)
 {

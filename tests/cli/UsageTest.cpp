@@ -21,8 +21,9 @@ TEST_P(UsageTest, ExitsWithTwoAndAHint)
     const auto result = run(GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string("brimsel-index: ") + GetParam().problem
-                              + "\nUsare 'brimsel-index --help' per maggiori informazioni.\n");
+    EXPECT_EQ(result.err,
+              std::string("brimsel-index: ") + GetParam().problem
+                  + "\nUsare 'brimsel-index --help' per maggiori informazioni.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"NoDirectory", {}, "manca la DIRECTORY"},
                       UsageCase{"Unknown", {"-x", "d"}, "opzione sconosciuta: -x"},
                       // A dry run asks nothing, so an answer given for it is a mistake.
-                      UsageCase{"DryRunWithYes", {"--dry-run", "--yes", "d"},
+                      UsageCase{"DryRunWithYes",
+                                {"--dry-run", "--yes", "d"},
                                 "--dry-run non chiede nulla: --yes e --no non servono"}),
     test::ByLabel());
 

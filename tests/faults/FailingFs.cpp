@@ -69,8 +69,7 @@ int doGetattr(const char* path, struct stat* info, fuse_file_info*)
     return lstat(backed(path).c_str(), info) == 0 ? 0 : failed();
 }
 
-int doReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t offset, fuse_file_info*,
-              fuse_readdir_flags)
+int doReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t offset, fuse_file_info*, fuse_readdir_flags)
 {
     const bool failing = faults().listErrors.count(nameOf(path)) > 0;
     if (failing && offset >= EntriesBeforeFailure)
@@ -201,8 +200,7 @@ int doReadlink(const char* path, char* buffer, size_t size)
 
 int usage(const char* program)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--read-error NAME] [--list-error NAME] [--stat-error NAME] BACKING MOUNTPOINT\n",
+    std::fprintf(stderr, "usage: %s [--read-error NAME] [--list-error NAME] [--stat-error NAME] BACKING MOUNTPOINT\n",
                  program);
     return 2;
 }
@@ -214,10 +212,10 @@ int main(int argc, char* argv[])
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        std::set<std::string>* list = arg == "--read-error"   ? &faults().readErrors
-                                      : arg == "--list-error" ? &faults().listErrors
-                                      : arg == "--stat-error" ? &faults().statErrors
-                                                              : nullptr;
+        std::set<std::string>* list = arg == "--read-error" ? &faults().readErrors
+            : arg == "--list-error"                         ? &faults().listErrors
+            : arg == "--stat-error"                         ? &faults().statErrors
+                                                            : nullptr;
         if (list) {
             if (++i == argc)
                 return usage(argv[0]);
@@ -257,7 +255,6 @@ int main(int argc, char* argv[])
 
     // Foreground and single-threaded; attributes are not cached, so every lookup reaches the
     // faults.
-    std::vector<const char*> fuseArgs{argv[0], "-f", "-s", "-o", "entry_timeout=0,attr_timeout=0",
-                                      places[1].c_str()};
+    std::vector<const char*> fuseArgs{argv[0], "-f", "-s", "-o", "entry_timeout=0,attr_timeout=0", places[1].c_str()};
     return fuse_main(static_cast<int>(fuseArgs.size()), const_cast<char**>(fuseArgs.data()), &operations, nullptr);
 }

@@ -45,8 +45,7 @@ bool isMountPoint(const std::string& path)
 {
     struct stat self {};
     struct stat parent {};
-    return stat(path.c_str(), &self) == 0 && stat((path + "/..").c_str(), &parent) == 0
-        && self.st_dev != parent.st_dev;
+    return stat(path.c_str(), &self) == 0 && stat((path + "/..").c_str(), &parent) == 0 && self.st_dev != parent.st_dev;
 }
 
 } // namespace
@@ -130,8 +129,7 @@ std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::st
     // mkfs.fat makes the image file itself when given its size in KiB.
     if (runQuietly({"mkfs.fat", "-C", image, std::to_string(megabytes * 1024)}) != 0)
         return std::make_unique<FuseMount>(mountPoint, "mkfs.fat could not make " + image);
-    return std::make_unique<FuseMount>(std::vector<std::string>{"fusefat", "-o", "rw+", image, mountPoint},
-                                       mountPoint);
+    return std::make_unique<FuseMount>(std::vector<std::string>{"fusefat", "-o", "rw+", image, mountPoint}, mountPoint);
 }
 
 bool checkFatImage(const std::string& image)

@@ -19,7 +19,9 @@ public:
     /// `mountPoint` is a mount of its own. On failure `error()` says why.
     FuseMount(std::vector<std::string> command, std::string mountPoint);
     /// Nothing mounted, for the reason `error`.
-    FuseMount(std::string mountPoint, std::string error) : mountPoint_(std::move(mountPoint)), error_(std::move(error)) {}
+    FuseMount(std::string mountPoint, std::string error) : mountPoint_(std::move(mountPoint)), error_(std::move(error))
+    {
+    }
     ~FuseMount();
     FuseMount(const FuseMount&) = delete;
     FuseMount& operator=(const FuseMount&) = delete;
@@ -63,7 +65,8 @@ struct Faults {
 
 /// `backing` shown at `mountPoint` with `faults`, by the daemon this build made (or the one
 /// BRIMSEL_FAILING_FS names).
-std::unique_ptr<FuseMount> mountFailing(const std::string& backing, const std::string& mountPoint, const Faults& faults);
+std::unique_ptr<FuseMount> mountFailing(const std::string& backing, const std::string& mountPoint,
+                                        const Faults& faults);
 
 /// A fresh FAT image of `megabytes` at `image`, mounted read-write at `mountPoint` with
 /// fusefat.

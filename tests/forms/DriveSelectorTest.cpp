@@ -28,14 +28,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CaptionCase{{"FixedWithLabel"}, platform::PathStyle::Posix, {"/vol", "Dati", VolumeKind::Fixed}, "/vol [Dati]"},
         CaptionCase{{"FixedWithoutLabel"}, platform::PathStyle::Posix, {"/vol", "", VolumeKind::Fixed}, "/vol"},
-        CaptionCase{
-            {"CdKeepsTheLabelsCase"}, platform::PathStyle::Posix, {"/vol", "Audio_CD", VolumeKind::CdRom}, "/vol [Audio_CD]"},
+        CaptionCase{{"CdKeepsTheLabelsCase"},
+                    platform::PathStyle::Posix,
+                    {"/vol", "Audio_CD", VolumeKind::CdRom},
+                    "/vol [Audio_CD]"},
         CaptionCase{{"RamDisk"}, platform::PathStyle::Posix, {"/vol", "ram", VolumeKind::RamDisk}, "/vol [ram]"},
+        CaptionCase{{"NetworkShareName"},
+                    platform::PathStyle::Posix,
+                    {"/vol", "//nas/musica", VolumeKind::Network},
+                    "/vol //nas/musica"},
         CaptionCase{
-            {"NetworkShareName"}, platform::PathStyle::Posix, {"/vol", "//nas/musica", VolumeKind::Network}, "/vol //nas/musica"},
-        CaptionCase{{"RemovableShowsNoLabel"}, platform::PathStyle::Posix, {"/vol", "STICK", VolumeKind::Removable}, "/vol"},
+            {"RemovableShowsNoLabel"}, platform::PathStyle::Posix, {"/vol", "STICK", VolumeKind::Removable}, "/vol"},
         // On Windows the label and the share's name come in the case of the letter: lower.
-        CaptionCase{{"DriveInLowerCase"}, platform::PathStyle::Windows, {"C:\\", "SISTEMA", VolumeKind::Fixed}, "c: [sistema]"},
+        CaptionCase{
+            {"DriveInLowerCase"}, platform::PathStyle::Windows, {"C:\\", "SISTEMA", VolumeKind::Fixed}, "c: [sistema]"},
         CaptionCase{{"NetworkDrive"},
                     platform::PathStyle::Windows,
                     {"M:\\", "\\\\NAS\\Musica", VolumeKind::Network},

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParentCase{{"DriveFolder"}, platform::PathStyle::Windows, "e:\\Musica\\Rock", "e:\\Musica"},
                       ParentCase{{"DriveUnderRoot"}, platform::PathStyle::Windows, "e:\\Musica", "e:\\"},
                       ParentCase{{"DriveRoot"}, platform::PathStyle::Windows, "e:\\", ""},
-                      ParentCase{{"ShareFolder"}, platform::PathStyle::Windows, "\\\\nas\\musica\\Jazz", "\\\\nas\\musica\\"},
+                      ParentCase{
+                          {"ShareFolder"}, platform::PathStyle::Windows, "\\\\nas\\musica\\Jazz", "\\\\nas\\musica\\"},
                       ParentCase{{"ShareRoot"}, platform::PathStyle::Windows, "\\\\nas\\musica", ""}),
     test::ByLabel());
 
@@ -146,7 +147,8 @@ TEST(NearestFolderTest, OnAVolumeStopsAtTheVolumesRoot)
     fs.addFolder("/media");
     fs.addFolder("/media/usb");
     fs.addFolder("/media/usb/Musica");
-    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/usb/Musica/Via", "/media/usb", platform::PathStyle::Posix), "/media/usb/Musica");
+    EXPECT_EQ(nearestFolderOnVolume(fs, "/media/usb/Musica/Via", "/media/usb", platform::PathStyle::Posix),
+              "/media/usb/Musica");
     EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd/Musica", "/media/cd", platform::PathStyle::Posix), "/media/cd");
     EXPECT_EQ(nearestFolderOnVolume(fs, "/media/cd", "/media/cd", platform::PathStyle::Posix), "/media/cd");
 }

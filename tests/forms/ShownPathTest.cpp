@@ -36,7 +36,8 @@ TEST_F(ShownPathTest, AShownPathFindsTheFolderWhoseBytesItDecoded)
     // Spelt as the disk has it, the UTF-8 folder; otherwise the one in the code page.
     EXPECT_EQ(pathOnDisk(fs, "/srv/Caf\xC3\xA9", codec_, platform::PathStyle::Posix), "/srv/Caf\xC3\xA9");
     EXPECT_EQ(pathOnDisk(fs, "/srv/Gr\xC3\xBC\xC3\x9F/CD1", codec_, platform::PathStyle::Posix), "/srv/Gr\xFC\xDF/CD1");
-    EXPECT_EQ(pathOnDisk(fs, "srv/../srv/Gr\xC3\xBC\xC3\x9F", codec_, platform::PathStyle::Posix), "srv/../srv/Gr\xFC\xDF");
+    EXPECT_EQ(pathOnDisk(fs, "srv/../srv/Gr\xC3\xBC\xC3\x9F", codec_, platform::PathStyle::Posix),
+              "srv/../srv/Gr\xFC\xDF");
     // A path that names nothing stays as typed.
     EXPECT_EQ(pathOnDisk(fs, "/srv/Th\xC3\xA9/x", codec_, platform::PathStyle::Posix), "/srv/Th\xC3\xA9/x");
     EXPECT_EQ(pathOnDisk(fs, "", codec_, platform::PathStyle::Posix), "");

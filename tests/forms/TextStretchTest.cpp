@@ -91,19 +91,18 @@ TEST_P(FittingPixelHeightTable, TakesTheLargestWholeSizeAtWhichEveryTextFits)
     EXPECT_GE(asked.back(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FittingPixelHeightTable,
-    testing::Values(HeightCase{{"NoTexts"}, 11, {}, 11},
-                    HeightCase{{"EveryTextFits"}, 11, {{291, 314}, {126, 182}}, 11},
-                    // The About dialog's longest line at 96 dpi: 328 pixels at 11, 298 at 10.
-                    HeightCase{{"OnePixelSmaller"}, 11, {{328, 314}, {126, 182}}, 10},
-                    // The same line at 120 dpi: 435 at 14, 404 at 13, 372 at 12 for 392.
-                    HeightCase{{"TwoPixelsSmaller"}, 14, {{435, 392}}, 12},
-                    // 80 per cent of 14 is 11.2: no font smaller than 12 pixels.
-                    HeightCase{{"NeverSmallerThanTheSmallest"}, 14, {{200, 100}}, 12},
-                    HeightCase{{"SmallestOfAnEvenSize"}, 10, {{200, 100}}, 8},
-                    HeightCase{{"NothingAvailable"}, 11, {{10, 0}}, 9}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Texts, FittingPixelHeightTable,
+                         testing::Values(HeightCase{{"NoTexts"}, 11, {}, 11},
+                                         HeightCase{{"EveryTextFits"}, 11, {{291, 314}, {126, 182}}, 11},
+                                         // The About dialog's longest line at 96 dpi: 328 pixels at 11, 298 at 10.
+                                         HeightCase{{"OnePixelSmaller"}, 11, {{328, 314}, {126, 182}}, 10},
+                                         // The same line at 120 dpi: 435 at 14, 404 at 13, 372 at 12 for 392.
+                                         HeightCase{{"TwoPixelsSmaller"}, 14, {{435, 392}}, 12},
+                                         // 80 per cent of 14 is 11.2: no font smaller than 12 pixels.
+                                         HeightCase{{"NeverSmallerThanTheSmallest"}, 14, {{200, 100}}, 12},
+                                         HeightCase{{"SmallestOfAnEvenSize"}, 10, {{200, 100}}, 8},
+                                         HeightCase{{"NothingAvailable"}, 11, {{10, 0}}, 9}),
+                         test::ByLabel());
 
 TEST(AllFit, OnePixelTooWideDoesNotFit)
 {

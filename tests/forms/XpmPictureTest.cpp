@@ -1,5 +1,5 @@
-#include "forms/Pictures.h"
 #include "forms/XpmPicture.h"
+#include "forms/Pictures.h"
 
 #include "CaseLabel.h"
 

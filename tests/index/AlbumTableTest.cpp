@@ -21,9 +21,15 @@ TEST(AlbumRecordTest, StoringAShorterValueLeavesTheRestOfTheField)
     record.storeName("Lunghissimo");
     record.storeName("Ab");
     EXPECT_EQ(record.name(), "Ab");
-    EXPECT_EQ(record.bytes().substr(0, 12), std::string("\x02" "Abnghissimo", 12));
+    EXPECT_EQ(record.bytes().substr(0, 12),
+              std::string("\x02"
+                          "Abnghissimo",
+                          12));
     record.storeName("");
-    EXPECT_EQ(record.bytes().substr(0, 3), std::string("\x00" "Ab", 3));
+    EXPECT_EQ(record.bytes().substr(0, 3),
+              std::string("\x00"
+                          "Ab",
+                          3));
 }
 
 TEST(AlbumRecordTest, ValuesAreCutAt255Bytes)
@@ -74,7 +80,10 @@ TEST(AlbumTableTest, ExchangeMovesWholeRecords)
     table.exchange(2, 3);
     EXPECT_EQ(table.slot(3).name(), "A");
     EXPECT_EQ(table.slot(3).count(), 3);
-    EXPECT_EQ(table.slot(3).bytes().substr(0, 10), std::string("\x01" "Aungo nom", 10));
+    EXPECT_EQ(table.slot(3).bytes().substr(0, 10),
+              std::string("\x01"
+                          "Aungo nom",
+                          10));
 }
 
 } // namespace

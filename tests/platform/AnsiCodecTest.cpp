@@ -28,10 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Conversion{"Ascii", "Album 1", "Album 1"},
                       Conversion{"Accents", "Perch\xC3\xA9 \xC3\x88", "Perch\xE9 \xC8"},
                       Conversion{"EuroAndQuotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "\x80 \x93x\x94"},
-                      Conversion{"MissingCharactersBecomeOneQuestionMarkEach", "a\xE6\x97\xA5\xF0\x9F\x8E\xB5z", "a??z"},
+                      Conversion{"MissingCharactersBecomeOneQuestionMarkEach", "a\xE6\x97\xA5\xF0\x9F\x8E\xB5z",
+                                 "a??z"},
                       Conversion{"InvalidUtf8KeptAsItIs", "caf\xE9", "caf\xE9"},
-                      Conversion{"TruncatedSequenceKept", "ab\xC3", "ab\xC3"},
-                      Conversion{"Empty", "", ""}),
+                      Conversion{"TruncatedSequenceKept", "ab\xC3", "ab\xC3"}, Conversion{"Empty", "", ""}),
     test::ByLabel());
 
 TEST(AnsiCodecBackTest, ToUtf8ForTheTerminal)

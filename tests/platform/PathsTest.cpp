@@ -28,19 +28,19 @@ TEST_P(PathPartsTest, RootParentAndFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathPartsTest,
-    ::testing::Values(PathCase{{"PosixRoot"}, PathStyle::Posix, "/", 1, "", "/"},
-                      PathCase{{"PosixFolder"}, PathStyle::Posix, "/a/b", 1, "/a", "/a/"},
-                      PathCase{{"PosixTopFolder"}, PathStyle::Posix, "/a", 1, "/", "/"},
-                      PathCase{{"PosixRelative"}, PathStyle::Posix, "a/b//", 0, "a", "a/b//"},
-                      PathCase{{"PosixBackslashIsAName"}, PathStyle::Posix, "a\\b", 0, "", ""},
-                      PathCase{{"DriveRoot"}, PathStyle::Windows, "c:\\", 3, "", "c:\\"},
-                      PathCase{{"DriveAlone"}, PathStyle::Windows, "c:", 2, "", "c:"},
-                      PathCase{{"DriveFolder"}, PathStyle::Windows, "c:\\a\\b", 3, "c:\\a", "c:\\a\\"},
-                      PathCase{{"DriveTopFolder"}, PathStyle::Windows, "c:/a", 3, "c:/", "c:/"},
-                      PathCase{{"DriveRelative"}, PathStyle::Windows, "c:name", 2, "c:", "c:"},
-                      PathCase{{"Share"}, PathStyle::Windows, "\\\\nas\\musica\\Verdi", 13, "\\\\nas\\musica\\",
-                               "\\\\nas\\musica\\"},
-                      PathCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", 12, "", "\\\\nas\\"}),
+    ::testing::Values(
+        PathCase{{"PosixRoot"}, PathStyle::Posix, "/", 1, "", "/"},
+        PathCase{{"PosixFolder"}, PathStyle::Posix, "/a/b", 1, "/a", "/a/"},
+        PathCase{{"PosixTopFolder"}, PathStyle::Posix, "/a", 1, "/", "/"},
+        PathCase{{"PosixRelative"}, PathStyle::Posix, "a/b//", 0, "a", "a/b//"},
+        PathCase{{"PosixBackslashIsAName"}, PathStyle::Posix, "a\\b", 0, "", ""},
+        PathCase{{"DriveRoot"}, PathStyle::Windows, "c:\\", 3, "", "c:\\"},
+        PathCase{{"DriveAlone"}, PathStyle::Windows, "c:", 2, "", "c:"},
+        PathCase{{"DriveFolder"}, PathStyle::Windows, "c:\\a\\b", 3, "c:\\a", "c:\\a\\"},
+        PathCase{{"DriveTopFolder"}, PathStyle::Windows, "c:/a", 3, "c:/", "c:/"},
+        PathCase{{"DriveRelative"}, PathStyle::Windows, "c:name", 2, "c:", "c:"},
+        PathCase{{"Share"}, PathStyle::Windows, "\\\\nas\\musica\\Verdi", 13, "\\\\nas\\musica\\", "\\\\nas\\musica\\"},
+        PathCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", 12, "", "\\\\nas\\"}),
     test::ByLabel());
 
 TEST(PathsTest, JoinAddsOneSeparator)

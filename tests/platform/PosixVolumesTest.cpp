@@ -1,7 +1,7 @@
 // Which mounts are offered as volumes, how their kind and detail are told, and how Linux's
 // mount table is read.
-#include "platform/PosixFileSystem.h"
 #include "platform/PosixVolumes.h"
+#include "platform/PosixFileSystem.h"
 
 #include "CaseLabel.h"
 
@@ -38,13 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"RootDisk", {"/", "ext4", "/dev/sda2", ""}, true, VolumeKind::Fixed, ""},
         MountCase{"ContainerRoot", {"/", "overlay", "overlay", ""}, true, VolumeKind::Fixed, ""},
         MountCase{"HomePartition", {"/home", "btrfs", "/dev/sda3", "CASA"}, true, VolumeKind::Fixed, "CASA"},
-        MountCase{"UsbStick", {"/media/anna/STICK", "vfat", "/dev/sdb1", "STICK"}, true, VolumeKind::Removable,
+        MountCase{
+            "UsbStick", {"/media/anna/STICK", "vfat", "/dev/sdb1", "STICK"}, true, VolumeKind::Removable, "STICK"},
+        MountCase{"UsbStickUnderRunMedia",
+                  {"/run/media/anna/STICK", "exfat", "/dev/sdb1", "STICK"},
+                  true,
+                  VolumeKind::Removable,
                   "STICK"},
-        MountCase{"UsbStickUnderRunMedia", {"/run/media/anna/STICK", "exfat", "/dev/sdb1", "STICK"}, true,
-                  VolumeKind::Removable, "STICK"},
-        MountCase{"Cd", {"/media/anna/AUDIO_CD", "iso9660", "/dev/sr0", "AUDIO_CD"}, true, VolumeKind::CdRom,
-                  "AUDIO_CD"},
-        MountCase{"NfsShare", {"/mnt/musica", "nfs4", "nas:/export/musica", ""}, true, VolumeKind::Network,
+        MountCase{
+            "Cd", {"/media/anna/AUDIO_CD", "iso9660", "/dev/sr0", "AUDIO_CD"}, true, VolumeKind::CdRom, "AUDIO_CD"},
+        MountCase{"NfsShare",
+                  {"/mnt/musica", "nfs4", "nas:/export/musica", ""},
+                  true,
+                  VolumeKind::Network,
                   "nas:/export/musica"},
         MountCase{"SambaShare", {"/mnt/nas", "cifs", "//nas/musica", ""}, true, VolumeKind::Network, "//nas/musica"},
         MountCase{"RamDisk", {"/tmp", "tmpfs", "tmpfs", ""}, true, VolumeKind::RamDisk, ""},
@@ -56,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"EfiPartition", {"/boot/efi", "vfat", "/dev/sda1", ""}, false, VolumeKind::Fixed, ""},
         MountCase{"SnapPackage", {"/snap/core/1", "squashfs", "/dev/loop0", ""}, false, VolumeKind::Fixed, ""},
         MountCase{"NotUnderBootJustNamedLikeIt", {"/bootleg", "ext4", "/dev/sdc1", ""}, true, VolumeKind::Fixed, ""},
-        MountCase{"FuseControl", {"/sys/fs/fuse/connections", "fusectl", "fusectl", ""}, false, VolumeKind::Fixed,
-                  ""}),
+        MountCase{"FuseControl", {"/sys/fs/fuse/connections", "fusectl", "fusectl", ""}, false, VolumeKind::Fixed, ""}),
     test::ByLabel());
 
 TEST(MountInfoTest, ReadsMountPointTypeAndSourceWithEscapesUndone)

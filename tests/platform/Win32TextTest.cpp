@@ -1,5 +1,5 @@
-#include "platform/Win32Console.h"
 #include "platform/Win32Text.h"
+#include "platform/Win32Console.h"
 
 #include "CaseLabel.h"
 
@@ -54,8 +54,7 @@ TEST_P(IllFormedTextTest, IsRefusedOrReplaced)
 
 INSTANTIATE_TEST_SUITE_P(
     Text, IllFormedTextTest,
-    ::testing::Values(BadText{"Latin1Byte", "caf\xE9", L"caf\uFFFD"},
-                      BadText{"Truncated", "ab\xC3", L"ab\uFFFD"},
+    ::testing::Values(BadText{"Latin1Byte", "caf\xE9", L"caf\uFFFD"}, BadText{"Truncated", "ab\xC3", L"ab\uFFFD"},
                       BadText{"StrayContinuation", "a\x80z", L"a\uFFFDz"},
                       BadText{"Overlong", "\xC0\x80", L"\uFFFD\uFFFD"},
                       BadText{"BeyondTheLastCodePoint", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
@@ -74,13 +73,14 @@ TEST_P(CompleteLengthTest, StopsBeforeAnUnfinishedCharacter)
     EXPECT_EQ(completeUtf8Length(GetParam().text), GetParam().complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, CompleteLengthTest,
-    ::testing::Values(Tail{"Empty", "", 0}, Tail{"Ascii", "abc", 3}, Tail{"WholeTwoBytes", "pu\xC3\xB2", 4},
-                      Tail{"HalfTwoBytes", "pu\xC3", 2}, Tail{"TwoOfThree", "x\xE2\x82", 1},
-                      Tail{"ThreeOfFour", "x\xF0\x9F\x8E", 1}, Tail{"WholeFour", "\xF0\x9F\x8E\xB5", 4},
-                      Tail{"StrayContinuationIsPassedOn", "a\x80", 2}, Tail{"BadLeadIsPassedOn", "a\xFF", 2}),
-    test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(Text, CompleteLengthTest,
+                         ::testing::Values(Tail{"Empty", "", 0}, Tail{"Ascii", "abc", 3},
+                                           Tail{"WholeTwoBytes", "pu\xC3\xB2", 4}, Tail{"HalfTwoBytes", "pu\xC3", 2},
+                                           Tail{"TwoOfThree", "x\xE2\x82", 1}, Tail{"ThreeOfFour", "x\xF0\x9F\x8E", 1},
+                                           Tail{"WholeFour", "\xF0\x9F\x8E\xB5", 4},
+                                           Tail{"StrayContinuationIsPassedOn", "a\x80", 2},
+                                           Tail{"BadLeadIsPassedOn", "a\xFF", 2}),
+                         test::ByLabel());
 
 TEST(Utf16OutputBufferTest, HandsOnWholeCharactersWhateverTheWrites)
 {
@@ -104,7 +104,8 @@ TEST(Utf16OutputBufferTest, HandsOnWholeCharactersWhateverTheWrites)
         all += handed[i];
     }
     EXPECT_EQ(all.substr(0, 9), L"pu\u00F2 \u20AC \xD83C\xDFB5\n");
-    EXPECT_EQ(handed.back(), L"fine\uFFFD\uFFFD") << "what is left goes out at the end, each byte of an unfinished character replaced";
+    EXPECT_EQ(handed.back(), L"fine\uFFFD\uFFFD")
+        << "what is left goes out at the end, each byte of an unfinished character replaced";
 }
 
 TEST(Utf16OutputBufferTest, ReportsAFailedWrite)

@@ -16,12 +16,12 @@ namespace brimsel::test {
 struct SeenModal {
     QString className;
     QString caption;
-    QString text;                          ///< a message box's text
+    QString text; ///< a message box's text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;                   ///< a message box's buttons, left to right
+    QStringList buttons; ///< a message box's buttons, left to right
     QString defaultButton;
     QString escapeButton;
-    QPoint offsetFromScreenCentre;         ///< of the frame's centre
+    QPoint offsetFromScreenCentre; ///< of the frame's centre
 };
 
 /// Answers the modal windows that code under test opens, one scripted step each, so that no

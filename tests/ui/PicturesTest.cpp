@@ -25,7 +25,9 @@ QImage expected(const brimsel::forms::PixelPicture& picture)
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const brimsel::forms::Colour c = picture.at(x, y);
-            image.setPixel(x, y, picture.isTransparent(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            image.setPixel(x, y,
+                           picture.isTransparent(x, y) ? qRgba(0, 0, 0, 0)
+                                                       : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
         }
     return image;
 }

@@ -1,10 +1,10 @@
 // The standard error report: an error that escapes a handler ends that handler, is shown under
 // the application title with its added full stop, and the program carries on.
+#include "ui/StandardErrorReport.h"
 #include "ModalAnswerer.h"
 #include "platform/IoError.h"
 #include "ui/FormFont.h"
 #include "ui/MessageDialog.h"
-#include "ui/StandardErrorReport.h"
 
 #include <QLabel>
 
@@ -43,12 +43,18 @@ void StandardErrorReportTest::escapedErrorIsReported_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("I/O error: a full stop is added") << 101 << "" << "Disk full.";
-    QTest::newRow("numbered I/O error") << 21 << "" << "I/O error 21.";
-    QTest::newRow("ends in a full stop already") << 0 << "Fine." << "Fine.";
-    QTest::newRow("ends below the full stop") << 0 << "Attenzione!" << "Attenzione!";
-    QTest::newRow("ends in a slash") << 0 << "a/b/" << "a/b/.";
-    QTest::newRow("empty message") << 0 << "" << "";
+    QTest::newRow("I/O error: a full stop is added") << 101 << ""
+                                                     << "Disk full.";
+    QTest::newRow("numbered I/O error") << 21 << ""
+                                        << "I/O error 21.";
+    QTest::newRow("ends in a full stop already") << 0 << "Fine."
+                                                 << "Fine.";
+    QTest::newRow("ends below the full stop") << 0 << "Attenzione!"
+                                              << "Attenzione!";
+    QTest::newRow("ends in a slash") << 0 << "a/b/"
+                                     << "a/b/.";
+    QTest::newRow("empty message") << 0 << ""
+                                   << "";
 }
 
 void StandardErrorReportTest::escapedErrorIsReported()
