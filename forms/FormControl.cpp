@@ -23,6 +23,11 @@ bool isWindowed(ControlKind kind)
     return false;
 }
 
+bool takesFocus(ControlKind kind)
+{
+    return isWindowed(kind) || kind == ControlKind::HyperLabel;
+}
+
 bool answersAccessKey(ControlKind kind)
 {
     return kind == ControlKind::SpeedButton || kind == ControlKind::PushButton || kind == ControlKind::CheckBox;

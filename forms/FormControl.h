@@ -28,9 +28,13 @@ enum class ControlKind {
     FolderList,    ///< the list of the folders from the root down
 };
 
-/// True for the controls that have a window of their own: only they take the focus, have a
-/// place in the tab order and cover what lies under them.
+/// True for the controls that have a window of their own in the classic desktop: they cover what
+/// lies under them.
 bool isWindowed(ControlKind kind);
+
+/// True for the controls that can take the focus: the windowed ones, and the links, which are
+/// drawn like labels but must be reachable by the keyboard to be opened without a pointer.
+bool takesFocus(ControlKind kind);
 
 /// True for the controls that act on their access key: the buttons and the check box.
 bool answersAccessKey(ControlKind kind);
@@ -88,6 +92,17 @@ struct Control {
     bool clippedByParent = false;
     /// The picture a speed button shows to the left of its caption.
     std::optional<Picture> picture;
+    /// What assistive technology calls it when its caption cannot (a control with no caption
+    /// or only a picture); a window shows it as the control's tooltip too.
+    std::string_view accessibleName;
+    /// The row whose caption names this one (a field after its label).
+    std::string_view labelledBy;
+    /// The row that F4 or Alt+Down presses while this field has the focus, as a drop-down
+    /// opens its list.
+    std::string_view dropDown;
+    /// Drawn only for its looks (a frame, a shadow copy of a text): hidden from assistive
+    /// technology.
+    bool decorative = false;
 };
 
 struct Form {
@@ -96,6 +111,8 @@ struct Form {
     int clientWidth = 0;
     int clientHeight = 0;
     std::vector<Control> controls; ///< in creation order, which is also drawing order
+    /// The button Enter presses while a field has the focus; empty for none.
+    std::string_view defaultButton;
 };
 
 /// The control of `form` named `name`; throws std::out_of_range when it has none, which is a

@@ -86,6 +86,26 @@ public:
         control_.picture = picture;
         return *this;
     }
+    Row& called(std::string_view name)
+    {
+        control_.accessibleName = name;
+        return *this;
+    }
+    Row& labelledBy(std::string_view label)
+    {
+        control_.labelledBy = label;
+        return *this;
+    }
+    Row& dropsDown(std::string_view button)
+    {
+        control_.dropDown = button;
+        return *this;
+    }
+    Row& decorative()
+    {
+        control_.decorative = true;
+        return *this;
+    }
 
     operator Control() const { return control_; }
 
@@ -107,21 +127,29 @@ const Form& mainForm()
         {
             Row(K::SpeedButton, "SpeedButtonEsci", "&Esci", {256, 90, 73, 25}).showing(Picture::Esci),
             Row(K::Label, "Label1", "Directory di destinazione", {3, 48, 141, 13}).bold(),
-            Row(K::SpeedButton, "SpeedButton1", "", {304, 64, 23, 22}).showing(Picture::FolderTree),
+            Row(K::SpeedButton, "SpeedButton1", "", {304, 64, 23, 22})
+                .showing(Picture::FolderTree)
+                .called(FolderButtonName),
             Row(K::SpeedButton, "InfoSpeedButton", "&About...", {130, 90, 73, 25}).showing(Picture::Book),
             Row(K::SpeedButton, "SpeedButton2", "&Esegui", {3, 90, 73, 25}).showing(Picture::Tick),
-            Row(K::Edit, "DirEdit", "", {2, 64, 295, 21}).tab(0, true),
+            Row(K::Edit, "DirEdit", "", {2, 64, 295, 21}).tab(0, true).labelledBy("Label1").dropsDown("SpeedButton1"),
             // The title is taken only while the check box is ticked.
-            Row(K::Edit, "TitleEdit", "", {2, 24, 327, 21}).tab(1, true).disabled().maxLength(MaxTitleCharacters),
+            Row(K::Edit, "TitleEdit", "", {2, 24, 327, 21})
+                .tab(1, true)
+                .disabled()
+                .maxLength(MaxTitleCharacters)
+                .labelledBy("TitleCheckBox"),
             Row(K::CheckBox, "TitleCheckBox", "Titolo della compilation MP3", {2, 2, 183, 17}).bold().tab(2, true),
         },
+        "SpeedButton2",
     };
     return form;
 }
 
 const Form& selectDirForm()
 {
-    // Only "&OK" is a tab stop: the others take the focus only when clicked.
+    // "&OK" has the focus first; Tab goes on to the drive selector and the folder list, so
+    // that a keyboard alone can move between drives and folders.
     static const Form form{
         "SelectDirForm",
         "",
@@ -129,11 +157,12 @@ const Form& selectDirForm()
         271,
         {
             Row(K::PushButton, "SDButtonOK", "&OK", {117, 243, 75, 25}).tab(0, true),
-            Row(K::DriveSelector, "DriveComboBox", "", {2, 220, 303, 19}).tab(1, false),
-            Row(K::FolderList, "DirectoryListBox", "", {2, 41, 303, 177}).tab(2, false),
-            Row(K::Edit, "DirEdit", "", {2, 17, 303, 21}).tab(3, false).readOnly(),
+            Row(K::DriveSelector, "DriveComboBox", "", {2, 220, 303, 19}).tab(1, true).called(DriveSelectorName),
+            Row(K::FolderList, "DirectoryListBox", "", {2, 41, 303, 177}).tab(2, true).called(FolderListName),
+            Row(K::Edit, "DirEdit", "", {2, 17, 303, 21}).tab(3, false).readOnly().labelledBy("StaticText1"),
             Row(K::StaticText, "StaticText1", "Directory di destinazione", {3, 0, 145, 17}).bold().tab(4, false),
         },
+        "SDButtonOK",
     };
     return form;
 }
@@ -149,7 +178,7 @@ const Form& aboutForm()
         344,
         170,
         {
-            Row(K::Bevel, "Bevel1", "", {8, 96, 329, 45}).edge(Edge::Lowered),
+            Row(K::Bevel, "Bevel1", "", {8, 96, 329, 45}).edge(Edge::Lowered).decorative(),
             Row(K::Label, "Label5", AboutCreditLine, {8, 80, 182, 13}).autoSized(),
             Row(K::Label, "Label8", "Questo programma \xC3\xA8 di supporto a Orvatune v2.x o maggiore.",
                 {8, 64, 291, 13})
@@ -158,8 +187,15 @@ const Form& aboutForm()
                 {14, 104, 314, 13})
                 .autoSized(),
             Row(K::Label, "Label10", "futuri fare riferimento al seguente indirizzo :", {14, 120, 199, 13}).autoSized(),
-            Row(K::HyperLabel, "HyperLabel1", AboutMailAddress, {245, 80, 89, 13}).autoSized().link(AboutMailUrl),
-            Row(K::HyperLabel, "HyperLabel2", AboutWebAddress, {222, 120, 106, 13}).autoSized().link(AboutWebUrl),
+            // The links take the focus after "&Ok", so that a keyboard alone can open them.
+            Row(K::HyperLabel, "HyperLabel1", AboutMailAddress, {245, 80, 89, 13})
+                .autoSized()
+                .link(AboutMailUrl)
+                .tab(2, true),
+            Row(K::HyperLabel, "HyperLabel2", AboutWebAddress, {222, 120, 106, 13})
+                .autoSized()
+                .link(AboutWebUrl)
+                .tab(3, true),
             Row(K::PushButton, "ButtonOk", "&Ok", {130, 144, 95, 25}).tab(0, true),
             Row(K::Panel, "Panel1", "", {5, 8, 330, 49}).tab(1, false).edge(Edge::Raised),
             Row(K::Label, "Label1", "Brimsel", {5, 4, 330, 44})
@@ -167,7 +203,8 @@ const Form& aboutForm()
                 .bold()
                 .aligned(Alignment::Centre)
                 .colour(clWhite)
-                .clipped(),
+                .clipped()
+                .decorative(),
             Row(K::Label, "Label2", "Brimsel", {3, 3, 330, 44})
                 .on("Panel1")
                 .bold()
@@ -179,6 +216,7 @@ const Form& aboutForm()
                 .on("Panel1")
                 .autoSized(Alignment::Right),
         },
+        "ButtonOk",
     };
     return form;
 }

@@ -98,13 +98,13 @@ TEST_P(FormTableTest, ControlsOverlapOnlyTheFrameAroundThemOrTheRaisedTitle)
     }
 }
 
-TEST_P(FormTableTest, TabOrdersCountFromZeroWithoutGapsAmongTheWindowedControlsOfEachParent)
+TEST_P(FormTableTest, TabOrdersCountFromZeroWithoutGapsAmongTheControlsOfEachParentThatTakeFocus)
 {
     std::set<std::string_view> parents;
     for (const Control& control : form().controls) {
         parents.insert(control.parent);
-        EXPECT_EQ(control.tabOrder.has_value(), isWindowed(control.kind)) << control.name;
-        EXPECT_FALSE(control.tabStop && !isWindowed(control.kind)) << control.name;
+        EXPECT_EQ(control.tabOrder.has_value(), takesFocus(control.kind)) << control.name;
+        EXPECT_FALSE(control.tabStop && !takesFocus(control.kind)) << control.name;
     }
     for (const std::string_view parent : parents) {
         std::vector<int> orders;
@@ -181,7 +181,8 @@ TEST(AccessKeyOrderTest, WindowlessControlsComeBeforeWindowedOnesWhateverTheCrea
                         control("Other", ControlKind::SpeedButton, "&Altro", {60, 0, 50, 20}),
                         control("Next", ControlKind::SpeedButton, "Avanti", {120, 0, 50, 20}),
                         control("Check", ControlKind::CheckBox, "&Nuovo", {60, 30, 50, 20}),
-                    }};
+                    },
+                    {}};
     std::vector<std::string_view> names;
     for (const Control* control : accessKeyOrder(form))
         names.push_back(control->name);
