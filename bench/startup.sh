@@ -4,7 +4,7 @@
 # the time from starting the program to its window mapped and to its end after a close
 # request (WM_DELETE_WINDOW, what a close box sends; the bare window has no key that ends it),
 # and the peak resident memory. Each program runs ROUNDS times (default 15), in turns; the
-# medians are compared with the limits 1.5 (time to the end) and 1.3 (memory).
+# medians are compared with the limits 1.2 (time to the end) and 1.2 (memory).
 #   bash bench/startup.sh [ROUNDS] [BUILD_DIR]
 # BUILD_DIR is a configured build folder whose brimsel is measured (built there first); by
 # default build/bench-startup, configured here as a Release build without tests.
@@ -55,7 +55,7 @@ done
 awk -v t1="$(column_median bare.txt 2)" -v t2="$(column_median brimsel.txt 2)" \
     -v m1="$(column_median bare.txt 3)" -v m2="$(column_median brimsel.txt 3)" 'BEGIN {
     time = t2 / t1; memory = m2 / m1
-    printf "time   %.2f x the bare window (limit 1.5): %s\n", time, time <= 1.5 ? "within" : "OVER"
-    printf "memory %.2f x the bare window (limit 1.3): %s\n", memory, memory <= 1.3 ? "within" : "OVER"
-    exit (time <= 1.5 && memory <= 1.3) ? 0 : 1
+    printf "time   %.2f x the bare window (limit 1.2): %s\n", time, time <= 1.2 ? "within" : "OVER"
+    printf "memory %.2f x the bare window (limit 1.2): %s\n", memory, memory <= 1.2 ? "within" : "OVER"
+    exit (time <= 1.2 && memory <= 1.2) ? 0 : 1
 }'
