@@ -59,6 +59,9 @@ constexpr std::string_view NoConversion = "impossibile convertire i nomi nella c
 
 // The answer prompt after the replace question: Enter alone takes the default, Yes.
 constexpr std::string_view AnswerPrompt = "[Y/n] ";
+// Follow the replace question on its line when --yes or --no answered it.
+constexpr std::string_view AnsweredYes = " sì (--yes)";
+constexpr std::string_view AnsweredNo = " no (--no)";
 // After the replace question, where no terminal could answer it and no option did.
 constexpr std::string_view KeptWithoutTerminal =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.";

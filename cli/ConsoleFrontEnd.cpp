@@ -51,14 +51,20 @@ ReplaceAnswer ConsoleFrontEnd::answer() const
 
 MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
 {
-    // Tell what replacing would change, unless the answer is already known to be No.
-    if (answer() != ReplaceAnswer::No)
-        streams_.err() << changeLine(readIndexFile(fs_, question.indexPath, platform::FollowLink::No), question.table)
-                       << '\n';
+    // What replacing would change, before the question, whoever answers it.
+    std::ostream& err = streams_.err();
+    err << changeLine(readIndexFile(fs_, question.indexPath, platform::FollowLink::No), question.table) << '\n';
+    switch (replace_) {
+    case ReplaceAnswer::Yes:
+        err << question.text << texts::AnsweredYes << '\n' << std::flush;
+        return MessageAnswer::Yes;
+    case ReplaceAnswer::No: err << question.text << texts::AnsweredNo << '\n' << std::flush; return MessageAnswer::No;
+    case ReplaceAnswer::Ask: break;
+    }
     const MessageAnswer answered = showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
     // Nobody was asked: say why the index stayed, and how to have it replaced.
-    if (replace_ == ReplaceAnswer::Ask && !terminal_)
-        streams_.err() << texts::KeptWithoutTerminal << '\n' << std::flush;
+    if (!terminal_)
+        err << texts::KeptWithoutTerminal << '\n' << std::flush;
     return answered;
 }
 

@@ -73,6 +73,8 @@ err_is() { [[ "$(cat "$err")" == "$(printf '%s\n' "$@")" ]]; }
 
 created="Creazione del file ALBUMS.INF effettuata con successo."
 replace="File ALBUMS.INF esistente. Sostituirlo ?"
+replace_yes="$replace sì (--yes)"
+replace_no="$replace no (--no)"
 cannot="Impossibile creare il file ALBUMS.INF."
 
 # A collection that shows every rule: names outside the code page, disc folders in any case, a
@@ -103,16 +105,16 @@ check "no read-only, hidden or linked album; no read-only disc folder or file na
 cp "$music/ALBUMS.INF" "$scratch/before"
 run --no "$(winpath "$music")"
 check "--no keeps an existing index (status 3)" \
-    'status_is 3 && err_ends_with "$replace" && cmp "$music/ALBUMS.INF" "$scratch/before"'
+    'status_is 3 && err_ends_with "$replace_no" && cmp "$music/ALBUMS.INF" "$scratch/before"'
 
 run --yes "$(winpath "$music")"
-check "--yes replaces an existing index" 'status_is 0 && out_is "$created" && err_ends_with "$replace"'
+check "--yes replaces an existing index" 'status_is 0 && out_is "$created" && err_ends_with "$replace_yes"'
 
 printf 'old index' >"$music/ALBUMS.INF"
 chmod a-w "$music/ALBUMS.INF"
 run --yes "$(winpath "$music")"
 check "a read-only index is message 4 and stays as it was" \
-    'status_is 1 && err_has "$replace" && err_ends_with "$cannot" && [[ "$(cat "$music/ALBUMS.INF")" == "old index" ]]'
+    'status_is 1 && err_has "$replace_yes" && err_ends_with "$cannot" && [[ "$(cat "$music/ALBUMS.INF")" == "old index" ]]'
 check "no temporary file is left behind" '[[ -z "$(find "$music" -maxdepth 1 -name "~*")" ]]'
 
 # A drive letter and a colon: that drive's root.

@@ -11,6 +11,8 @@ namespace {
 
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
+const std::string NotAnIndex =
+    "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
 const std::string Kept =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
 
@@ -57,7 +59,8 @@ TEST_F(DirectoryHeadingTest, NamesTheDirectoryOnEachStreamItWritesTo)
     const auto result = run({dir / "Uno", dir / "Manca", dir / "Tre", dir / "Quattro"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, heading("Uno") + Created + heading("Quattro") + Created);
-    EXPECT_EQ(result.err, heading("Manca") + "Directory inserita incorretta\n" + heading("Tre") + Replace + Kept);
+    EXPECT_EQ(result.err,
+              heading("Manca") + "Directory inserita incorretta\n" + heading("Tre") + NotAnIndex + Replace + Kept);
 }
 
 TEST_F(DirectoryHeadingTest, CoversWhatVerboseLeftOut)
@@ -80,7 +83,7 @@ TEST_F(DirectoryHeadingTest, NoHeadingForOneDirectory)
     const auto result = run({dir / "Uno"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, Replace + Kept);
+    EXPECT_EQ(result.err, NotAnIndex + Replace + Kept);
 }
 
 TEST_F(DirectoryHeadingTest, DryRunNamesEachDirectoryOnStandardErrorToo)

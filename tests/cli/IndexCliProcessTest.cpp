@@ -17,6 +17,8 @@ using test::readFile;
 
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
+const std::string ReplaceYes = "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n";
+const std::string OneNewAlbum = "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n";
 const std::string Kept =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
 const std::string Malformed =
@@ -81,7 +83,7 @@ TEST_P(ProgramStreamsTest, AreThoseOfTheRunInThisProcess)
 INSTANTIATE_TEST_SUITE_P(Runs, ProgramStreamsTest,
                          ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
                                            // Standard input is no terminal here, so the existing index is kept.
-                                           ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", Replace + Kept},
+                                           ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", OneNewAlbum + Replace + Kept},
                                            ProgramCase{"UsageError",
                                                        {"-x"},
                                                        "Musica",
@@ -111,7 +113,7 @@ TEST_F(IndexCliProcessTest, AFailedWriteIsTheStandardErrorReport)
     options.fileSizeLimit = 1000;
     const auto result = run({"--yes", dir / "Musica"}, options);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, Malformed + Replace + "Disk full.\n");
+    EXPECT_EQ(result.err, Malformed + ReplaceYes + "Disk full.\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(index(), "vecchio");
     EXPECT_EQ(test::listNames(dir / "Musica").find(".ALBUMS"), std::string::npos);

@@ -13,6 +13,12 @@ class IndexCliTest : public test::CliTest {};
 
 const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
 const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
+// The question, answered by an option on its own line.
+const std::string ReplaceYes = "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n";
+const std::string ReplaceNo = "File ALBUMS.INF esistente. Sostituirlo ? no (--no)\n";
+const std::string OneNewAlbum = "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n";
+const std::string NotAnIndex =
+    "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
 const std::string WrongDirectory = "Directory inserita incorretta\n";
 const std::string Kept =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
@@ -36,10 +42,10 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
     dir.mkdir("Musica/Nuovo");
     dir.write("Musica/ALBUMS.INF", std::string(260, '\0'));
 
-    // Without a terminal, a line after the question tells why the index stayed; an explicit
-    // --no needs no such line.
-    for (const auto& [args, err] : {std::pair{std::vector<std::string>{music()}, Replace + Kept},
-                                    std::pair{std::vector<std::string>{"--no", music()}, Replace}}) {
+    // What replacing would change comes first, whoever answers. Without a terminal, a line
+    // after the question tells why the index stayed; --no answers on the question's line.
+    for (const auto& [args, err] : {std::pair{std::vector<std::string>{music()}, OneNewAlbum + Replace + Kept},
+                                    std::pair{std::vector<std::string>{"--no", music()}, OneNewAlbum + ReplaceNo}}) {
         const auto result = run(args);
         EXPECT_EQ(result.exitCode, 3);
         EXPECT_EQ(result.out, "");
@@ -49,9 +55,7 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
 
     const auto replaced = run({"--yes", music()});
     EXPECT_EQ(replaced.exitCode, 0);
-    EXPECT_EQ(replaced.err,
-              "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace)
-        << "the change, then the question, still shown with its answer given";
+    EXPECT_EQ(replaced.err, OneNewAlbum + ReplaceYes) << "the change, then the question with the answer given";
     EXPECT_EQ(replaced.out, Created);
     EXPECT_EQ(index().size(), 520u);
 }
@@ -66,19 +70,8 @@ TEST_F(IndexCliTest, OnATerminalTheAnswerNoKeepsTheIndexWithoutAWord)
     const cli::ExitCode code = cli::runIndexCli({music()}, fs, codec, cli::Console{in, out, err, true});
     EXPECT_EQ(code, cli::ExitCode::Kept);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(),
-              "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace + "[Y/n] ");
+    EXPECT_EQ(err.str(), OneNewAlbum + Replace + "[Y/n] ");
     EXPECT_EQ(index(), std::string(260, '\0'));
-}
-
-TEST_F(IndexCliTest, TheChangeIsToldOnlyWhenTheAnswerMayBeYes)
-{
-    dir.mkdir("Musica/Album");
-    dir.write("Musica/ALBUMS.INF", std::string(260, '\0'));
-    const auto no = run({"--no", music()});
-    EXPECT_EQ(no.err, Replace);
-    const auto yes = run({"--yes", music()});
-    EXPECT_EQ(yes.err, "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n" + Replace);
 }
 
 TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
@@ -92,7 +85,7 @@ TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
     // With several directories, each one's lines follow its name on each stream.
     const auto heading = [&](const char* folder) { return "Directory: " + dir / folder + "\n"; };
     EXPECT_EQ(result.out, heading("Uno") + Created + heading("Due") + Created);
-    EXPECT_EQ(result.err, heading("Tre") + Replace);
+    EXPECT_EQ(result.err, heading("Tre") + NotAnIndex + ReplaceNo);
     // The second build stored "Alfa" over the slot that held "Alfabeto".
     EXPECT_EQ(index("Due").substr(260, 9),
               std::string("\x04"
@@ -101,7 +94,7 @@ TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
 
     const auto failed = run({"--no", dir / "Manca", dir / "Tre"});
     EXPECT_EQ(failed.exitCode, 1) << "a failure outweighs a kept index";
-    EXPECT_EQ(failed.err, heading("Manca") + WrongDirectory + heading("Tre") + Replace);
+    EXPECT_EQ(failed.err, heading("Manca") + WrongDirectory + heading("Tre") + NotAnIndex + ReplaceNo);
 }
 
 TEST_F(IndexCliTest, TooManyAlbumsIsAnError)

@@ -47,7 +47,7 @@ TEST_F(ListTest, APipeNamedLikeTheIndexIsNoIndexAndHoldsNothingUp)
 
     const auto replaced = run({"--yes", dir / "Musica"});
     EXPECT_EQ(replaced.exitCode, 0);
-    EXPECT_EQ(replaced.err, notAnIndex + "File ALBUMS.INF esistente. Sostituirlo ?\n");
+    EXPECT_EQ(replaced.err, notAnIndex + "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n");
     EXPECT_EQ(test::readFile(pipe).size(), 520u);
 }
 #endif

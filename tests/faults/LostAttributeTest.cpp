@@ -54,7 +54,7 @@ TEST_P(LostAttributeTest, IsNeverTakenForNoAttribute)
 }
 
 const std::string Change = "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n"
-                           "File ALBUMS.INF esistente. Sostituirlo ?\n";
+                           "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n";
 
 INSTANTIATE_TEST_SUITE_P(Errors, LostAttributeTest,
                          ::testing::Values(AttributeFault{{"DeviceError"}, "error=EIO", 1, "I/O error 1117.\n"},
