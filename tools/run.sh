@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh core gui
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF
-cmake --build build/release --target brimsel brimsel-index
+# Everything the install rules name (the manual pages, the icons) as well as the two programs,
+# so that "cmake --install build/release" afterwards finds all it installs.
+cmake --build build/release
 root="$PWD"
 
 sample="$(mktemp -d)"
