@@ -41,4 +41,12 @@ HyperLabelOutcome HyperLabelBehaviour::HandleButtonRelease()
     return outcome;
 }
 
+HyperLabelOutcome HyperLabelBehaviour::HandleActivation()
+{
+    HyperLabelOutcome outcome;
+    outcome.colour = fontColour_;
+    outcome.openLink = !URL.empty();
+    return outcome;
+}
+
 } // namespace brimsel::forms

@@ -50,6 +50,10 @@ public:
     /// A release that reaches the label; asks for the link to be opened when the pointer is over
     /// the label and there is a link.
     HyperLabelOutcome HandleButtonRelease();
+    /// The label is activated without the pointer: Enter or Space while it has the keyboard focus,
+    /// or the action that assistive technology calls. It opens the link when there is one, and
+    /// leaves what it shows and the pointer's state as they are.
+    HyperLabelOutcome HandleActivation();
 
 private:
     HyperLabelOutcome show(Colour colour);

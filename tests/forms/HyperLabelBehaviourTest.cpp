@@ -177,6 +177,33 @@ TEST(HyperLabelBehaviourTest, ANewLabelRestsInNavyWithBlueAndRedForTheLink)
     EXPECT_TRUE(label.url().empty());
 }
 
+// Enter or Space on the focused link, or assistive technology's action: the link opens in every
+// state of the pointer, and nothing shown or held changes.
+TEST(HyperLabelBehaviourTest, AnActivationOpensTheLinkInEveryStateAndChangesNothingShown)
+{
+    for (const State state : {State::OutsideUp, State::InsideUp, State::InsideDown, State::OutsideDown}) {
+        HyperLabelBehaviour label;
+        label.setUrl(Link);
+        bringInto(label, state);
+        const Colour shown = label.fontColour();
+        const Colour saved = label.savedColour();
+        const HyperLabelOutcome outcome = label.HandleActivation();
+        EXPECT_TRUE(outcome.openLink) << state;
+        EXPECT_FALSE(outcome.colourChanged) << state;
+        EXPECT_EQ(colourName(outcome.colour), colourName(shown)) << state;
+        EXPECT_EQ(colourName(label.fontColour()), colourName(shown)) << state;
+        EXPECT_EQ(colourName(label.savedColour()), colourName(saved)) << state;
+        EXPECT_EQ(stateOf(label), state);
+    }
+}
+
+TEST(HyperLabelBehaviourTest, AnActivationOpensNothingWithoutALink)
+{
+    HyperLabelBehaviour label;
+    EXPECT_FALSE(label.HandleActivation().openLink);
+    EXPECT_EQ(colourName(label.fontColour()), "navy");
+}
+
 // ---- Sequences, from a new label --------------------------------------------------------------
 
 struct SequenceCase : test::LabelledCase {
