@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Makes every package (tools/package.sh) and uses each as a user would:
-#   - the .deb: lintian and the metadata validators, then "apt-get install ./….deb" on this
-#     machine, the installed brimsel-index and brimsel at work, the manual pages rendered, and
-#     "apt-get purge" leaving none of the package's files behind;
+#   - the checksums in SHA256SUMS;
+#   - the .deb: lintian --pedantic on the source and binary packages, the licence, the desktop
+#     entry and the metadata, then "apt-get install ./….deb" on this machine, the installed
+#     brimsel-index and brimsel at work and hardened, the window matched to its desktop entry,
+#     the manual pages rendered, and "apt-get purge" leaving none of the package's files
+#     behind; then the package's own test (debian/tests) run by autopkgtest;
 #   - the installer: run silently under Wine, per machine and then per user, in a Wine prefix
 #     of its own; the installed brimsel-index.exe builds an index, the Start-menu shortcut and
 #     the installed-programs entry are there, and the uninstaller leaves nothing behind;
 #   - the zip: unpacked, its programs run from where they are.
-# BRIMSEL_NATIVE_BUILD and BRIMSEL_WINDOWS_BUILD are passed on to tools/package.sh.
+#   bash tools/package-test.sh [OUTPUT_DIR]
+# The packages are kept in OUTPUT_DIR when one is named (tools/reproducible-check.sh compares
+# them with a second build). BRIMSEL_PACKAGE_BUILD and BRIMSEL_WINDOWS_BUILD are passed on to
+# tools/package.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -23,8 +29,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-out="$scratch/packages"
+out="$(realpath -m "${1:-$scratch/packages}")"
 bash tools/package.sh "$out"
+# The source package and the build's record stay in the build folder.
+debian_build="$(realpath -m "${BRIMSEL_PACKAGE_BUILD:-build/package}")/deb"
 
 passed=0
 failures=0
@@ -46,7 +54,8 @@ package() {
     [[ ${#found[@]} -eq 1 && -f "${found[0]}" ]] || { echo "no single package $1 in $out" >&2; exit 1; }
     echo "${found[0]}"
 }
-deb=$(package 'brimsel_1.1.0-1_amd64.deb')
+deb=$(package 'brimsel_1.1.0_amd64.deb')
+dbgsym=$(package 'brimsel-dbgsym_1.1.0_amd64.deb')
 installer=$(package 'brimsel-1.1.0-win64.exe')
 zip=$(package 'brimsel-1.1.0-win64.zip')
 
@@ -61,6 +70,18 @@ expected_listing="Titolo: Prova
  0  Paolo Conte
  3  Verdi - Aida"
 
+# --- The release folder -------------------------------------------------------------------------
+# sha256sum's own format, with file names alone, so that "sha256sum -c SHA256SUMS" works in the
+# folder the files were downloaded into.
+checksums() {
+    (cd "$out" && sha256sum --strict -c SHA256SUMS) || return 1
+    local listed present
+    listed=$(awk '{ print $2 }' "$out/SHA256SUMS" | sort)
+    present=$(cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | sort)
+    [[ "$listed" == "$present" ]] || { printf 'SHA256SUMS lists:\n%s\nthe folder holds:\n%s\n' "$listed" "$present"; return 1; }
+}
+check "SHA256SUMS holds the checksum of every package in the folder, by name alone" checksums
+
 # --- The Debian package, as a file --------------------------------------------------------------
 contents() { dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|'; }
 has_paths() {
@@ -73,7 +94,7 @@ check "the .deb holds the programs, desktop entry, icons, metadata, manual pages
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/brimsel.png /usr/share/icons/hicolor/scalable/apps/brimsel.svg \
     /usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml /usr/share/man/man1/brimsel-index.1.gz \
     /usr/share/man/man1/brimsel.1.gz /usr/share/bash-completion/completions/brimsel-index \
-    /usr/share/doc/brimsel/copyright /usr/share/doc/brimsel/changelog.Debian.gz
+    /usr/share/doc/brimsel/copyright /usr/share/doc/brimsel/changelog.gz
 depends_from_binaries() {
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -82,17 +103,60 @@ depends_from_binaries() {
 }
 check "its dependencies are read from the binaries (libc6, libqt6widgets6 with versions)" depends_from_binaries
 debian_fields() {
-    dpkg-deb -f "$deb" Maintainer Section Description
+    dpkg-deb -f "$deb" Maintainer Section Recommends Description
     [[ "$(dpkg-deb -f "$deb" Maintainer)" == "Brimsel developers <info@brimsel.org>" ]] &&
+        [[ "$(dpkg-deb -f "$deb" Section)" == sound ]] &&
+        [[ "$(dpkg-deb -f "$deb" Recommends)" == fonts-liberation ]] &&
         [[ "$(dpkg-deb -f "$deb" Description | sed -n 2p)" == " "* ]]
 }
-check "it names a maintainer and has a summary with a long description" debian_fields
-check "lintian reports no error" lintian --fail-on error --tag-display-limit 0 "$deb"
+check "it names a maintainer, its section and the fonts, and has a summary with a long description" debian_fields
+check "lintian --pedantic finds no error or warning in the source and binary packages" \
+    lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$debian_build/brimsel_1.1.0_amd64.changes"
+# The -dbgsym package holds each program's symbols under its build id, where gdb looks.
+debug_symbols() {
+    local listing id
+    listing=$(dpkg-deb -c "$dbgsym")
+    for program in brimsel brimsel-index; do
+        id=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/bin/$program" | readelf -n /dev/stdin | sed -n 's/.*Build ID: //p')
+        grep -q "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug\$" <<<"$listing" || { echo "no symbols for $program ($id)"; return 1; }
+    done
+}
+check "the -dbgsym package holds the symbols of both programs, by build id" debug_symbols
 
 unpacked="$scratch/deb"
 dpkg-deb -x "$deb" "$unpacked"
-check "appstreamcli validates the metadata" appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml"
-check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$unpacked/usr/share/applications/brimsel.desktop"
+metainfo="$unpacked/usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml"
+entry="$unpacked/usr/share/applications/brimsel.desktop"
+check "appstreamcli validates the metadata" appstreamcli validate --no-net "$metainfo"
+check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$entry"
+# has_lines FILE LINE...: every line is in the file, whole.
+has_lines() {
+    local file=$1
+    shift
+    for line in "$@"; do grep -qxF -- "$line" "$file" || { echo "no line \"$line\" in $file"; return 1; }; done
+}
+check "the desktop entry names Brimsel, and says what it is in English and Italian" has_lines "$entry" \
+    "Name=Brimsel" "GenericName=Album index for MP3 CDs" "GenericName[it]=Indice degli album per CD MP3" \
+    "Comment=Write the album index of an MP3 CD for the player Orvatune" \
+    "Comment[it]=Scrive l'indice degli album di un CD MP3 per il lettore Orvatune" \
+    "Keywords=ALBUMS.INF;MP3;CD;album;index;compilation;Orvatune;" \
+    "Keywords[it]=ALBUMS.INF;MP3;CD;album;indice;raccolta;compilation;Orvatune;"
+check "the metadata gives the licence MIT, and its summary in English and Italian" has_lines "$metainfo" \
+    "  <project_license>MIT</project_license>" \
+    "  <summary>Write the album index of an MP3 CD for the player Orvatune</summary>" \
+    "  <summary xml:lang=\"it\">Scrive l'indice degli album di un CD MP3 per il lettore Orvatune</summary>"
+# The copyright file in Debian's machine-readable form, with the text of LICENSE in full.
+copyright_expat() {
+    local copyright="$unpacked/usr/share/doc/brimsel/copyright"
+    has_lines "$copyright" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+        "Files: *" "Copyright: 2025-2026 Brimsel developers" "License: Expat" || return 1
+    grep -qxF "Copyright (c) 2025-2026 Brimsel developers" "$root/LICENSE" || { echo "LICENSE names other holders"; return 1; }
+    # The text after the stand-alone "License: Expat", out of its indentation, against LICENSE's
+    # text after the copyright line.
+    diff <(awk '/^License: Expat$/ { start = NR } { line[NR] = $0 } END { for (i = start + 1; i <= NR; i++) print line[i] }' "$copyright" |
+        sed 's/^ //; s/^\.$//') <(sed '1,/^Copyright (c)/d' "$root/LICENSE" | sed 1d)
+}
+check "the copyright file is machine-readable and gives the MIT (Expat) licence in full" copyright_expat
 screenshots_from_docs() {
     local shown
     shown=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$unpacked/usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml")
@@ -141,6 +205,10 @@ check "the completion file registers brimsel-index" \
     bash -c 'source /usr/share/bash-completion/completions/brimsel-index && complete -p brimsel-index'
 check "the installed window builds an index, driven on a virtual X server" \
     bash "$root/tests/app/real_window_check.sh" /usr/bin/brimsel
+check "hardening-check: both programs are PIE, stack-protected, fortified, with RELRO and immediate binding" \
+    hardening-check /usr/bin/brimsel /usr/bin/brimsel-index
+check "the installed window's WM_CLASS is its desktop entry's StartupWMClass" \
+    bash "$root/tools/window-class-check.sh" /usr/bin/brimsel /usr/share/applications/brimsel.desktop
 
 apt-get purge -y -qq -o DPkg::Lock::Timeout=600 brimsel >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 # Every file the package listed is gone, and so is every folder it listed that is now empty
@@ -159,6 +227,12 @@ nothing_left() {
     ! dpkg-query -W -f='${Status}' brimsel 2>/dev/null | grep -q "installed" && ((left == 0))
 }
 check "apt-get purge leaves none of the package's files behind" nothing_left
+
+# The package's own test (debian/tests), as Debian's CI runs it, here on this machine itself;
+# it installs the package again, and it is purged again after.
+check "autopkgtest: the installed brimsel-index builds and lists an index" \
+    autopkgtest "$deb" "$debian_build/brimsel_1.1.0.dsc" -- null
+apt-get purge -y -qq -o DPkg::Lock::Timeout=600 brimsel >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 
 # --- Windows: a Wine of our own, with no display at all --------------------------------------------
 unset DISPLAY WAYLAND_DISPLAY
