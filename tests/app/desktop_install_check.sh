@@ -24,7 +24,7 @@ for size in 16 32 48 256; do
 done
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/brimsel.svg" || fail "the scalable icon is missing"
 
-for line in "Type=Application" "Exec=brimsel" "Icon=brimsel" "Name=Brimsel v1.0" "StartupWMClass=Brimsel v1.0"; do
+for line in "Type=Application" "Exec=brimsel" "Icon=brimsel" "Name=Brimsel" "StartupWMClass=Brimsel v1.0"; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks \"$line\""
 done
 if command -v desktop-file-validate >/dev/null; then
