@@ -205,8 +205,10 @@ check "the completion file registers brimsel-index" \
     bash -c 'source /usr/share/bash-completion/completions/brimsel-index && complete -p brimsel-index'
 check "the installed window builds an index, driven on a virtual X server" \
     bash "$root/tests/app/real_window_check.sh" /usr/bin/brimsel
+# Not control flow integrity (CET): bookworm's C start files lack its marks, so no program
+# linked here can carry them.
 check "hardening-check: both programs are PIE, stack-protected, fortified, with RELRO and immediate binding" \
-    hardening-check /usr/bin/brimsel /usr/bin/brimsel-index
+    hardening-check --nocfprotection /usr/bin/brimsel /usr/bin/brimsel-index
 check "the installed window's WM_CLASS is its desktop entry's StartupWMClass" \
     bash "$root/tools/window-class-check.sh" /usr/bin/brimsel /usr/share/applications/brimsel.desktop
 
