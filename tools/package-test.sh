@@ -112,19 +112,19 @@ debian_fields() {
 check "it names a maintainer, its section and the fonts, and has a summary with a long description" debian_fields
 check "lintian --pedantic finds no error or warning in the source and binary packages" \
     lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$debian_build/brimsel_1.1.0_amd64.changes"
+
+unpacked="$scratch/deb"
+dpkg-deb -x "$deb" "$unpacked"
 # The -dbgsym package holds each program's symbols under its build id, where gdb looks.
 debug_symbols() {
     local listing id
     listing=$(dpkg-deb -c "$dbgsym")
     for program in brimsel brimsel-index; do
-        id=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/bin/$program" | readelf -n /dev/stdin | sed -n 's/.*Build ID: //p')
+        id=$(readelf -n "$unpacked/usr/bin/$program" | sed -n 's/.*Build ID: //p')
         grep -q "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug\$" <<<"$listing" || { echo "no symbols for $program ($id)"; return 1; }
     done
 }
 check "the -dbgsym package holds the symbols of both programs, by build id" debug_symbols
-
-unpacked="$scratch/deb"
-dpkg-deb -x "$deb" "$unpacked"
 metainfo="$unpacked/usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml"
 entry="$unpacked/usr/share/applications/brimsel.desktop"
 check "appstreamcli validates the metadata" appstreamcli validate --no-net "$metainfo"
