@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <QWindow>
 
@@ -158,6 +162,48 @@ void THyperLabel::HandleButtonRelease(QMouseEvent* event)
 {
     apply(behaviour_.HandleButtonRelease());
     QLabel::mouseReleaseEvent(event);
+}
+
+void THyperLabel::HandleActivation()
+{
+    apply(behaviour_.HandleActivation());
+}
+
+void THyperLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (activates && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        HandleActivation();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void THyperLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void THyperLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void THyperLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style's own mark of the focus, around the whole text, as on a focused check box.
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 bool THyperLabel::isOver(QPointF position) const

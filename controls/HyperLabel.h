@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace brimsel::controls {
@@ -30,6 +31,9 @@ void openWithDesktop(const QString& url);
 /// which turns them into those four notifications the way a classic desktop delivers them:
 /// Qt's own entries and leaves, and its grab of the pointer for any button, would differ from
 /// it. This class draws the colour they leave and opens the link.
+///
+/// Where its window makes it a tab stop, it shows the keyboard focus with the style's focus
+/// rectangle, and Enter or Space opens the link.
 class THyperLabel : public QLabel {
     Q_OBJECT
     // Plain reads and writes of the fields: the new value shows at the next entry, press or
@@ -68,9 +72,16 @@ public:
     /// A release that reaches the label; opens the link when the pointer is over the label,
     /// then hands the event on to QLabel.
     void HandleButtonRelease(QMouseEvent* event);
+    /// Opens the link without the pointer: what Enter or Space does while the label has the
+    /// focus, and the action assistive technology calls.
+    void HandleActivation();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setFontColour(const QColor& colour);

@@ -160,6 +160,7 @@ void TAboutForm::createControls()
     ButtonOk->installEventFilter(this);
 
     createPanel();
+    // "&Ok" first, then the two links, so that a keyboard alone can open them.
     applyTabOrder(*this, forms::aboutForm());
     ButtonOk->setFocus();
 }

@@ -382,9 +382,11 @@ void AboutFormTest::focusOnOk()
     QWidget* focused = nullptr;
     execWith(form, [&](QDialog&) { focused = QApplication::focusWidget(); });
     QCOMPARE(focused, child<QWidget>(form, "ButtonOk"));
-    // Nothing else in the dialog takes the focus.
+    // Nothing else in the dialog takes the focus but the two links, which Tab reaches after it.
+    const QStringList takeFocus{QStringLiteral("ButtonOk"), QStringLiteral("HyperLabel1"),
+                                QStringLiteral("HyperLabel2")};
     for (const QWidget* widget : form.findChildren<QWidget*>())
-        if (widget->objectName() != QStringLiteral("ButtonOk"))
+        if (!takeFocus.contains(widget->objectName()))
             QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
 }
 
