@@ -2,6 +2,7 @@
 
 #include "AboutForm.h"
 #include "AccessKeys.h"
+#include "FieldKeys.h"
 #include "FormFont.h"
 #include "FormFrontEnd.h"
 #include "ModalRun.h"
@@ -97,6 +98,8 @@ void TMainForm::createControls()
     DirEdit->setFocus();
 
     new AccessKeys(*this, form);
+    // Enter in either field runs "&Esegui"; F4 or Alt+Down in DirEdit opens the folder dialog.
+    new FieldKeys(*this, form);
 }
 
 void TMainForm::connectHandlers()

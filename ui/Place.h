@@ -43,6 +43,16 @@ Widget* place(Widget* widget, const forms::Control& control)
     return widget;
 }
 
+/// The widget made for `control` in `window`: the child of `window`, or of the panel the control
+/// lies on, named after it; null when there is none.
+inline QWidget* controlWidget(QWidget& window, const forms::Control& control)
+{
+    QWidget* const parent = control.parent.empty()
+        ? &window
+        : window.findChild<QWidget*>(fromTable(control.parent), Qt::FindDirectChildrenOnly);
+    return parent ? parent->findChild<QWidget*>(fromTable(control.name), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 /// Gives `window`'s controls the focus behaviour of `form`: the tab stops in the table's tab
 /// order, and the other windowed controls that can hold the focus only when clicked. Panels and
 /// static texts never hold it.

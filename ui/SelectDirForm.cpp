@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
+#include "FieldKeys.h"
 #include "FolderDialogState.h"
 #include "FormFont.h"
 #include "Place.h"
@@ -60,12 +61,14 @@ void TSelectDirForm::createControls()
     DirEdit->setReadOnly(control("DirEdit").readOnly);
     StaticText1 = place(new QLabel(fromTable(control("StaticText1").caption), this), control("StaticText1"));
 
-    // "&OK" is the only tab stop, so it has the focus when the dialog shows; the others take
-    // the focus only when clicked.
+    // "&OK" has the focus when the dialog shows; Tab goes on to the drive selector and the
+    // folder list, and DirEdit takes the focus only when clicked.
     applyTabOrder(*this, form);
     SDButtonOK->setFocus();
     // O alone, with the focus on "&OK", which takes no typed characters, presses it too.
     new AccessKeys(*this, form);
+    // Enter in DirEdit, once clicked, presses "&OK", as in the main window's fields.
+    new FieldKeys(*this, form);
 
     DriveComboBox->setDirList(DirectoryListBox);
     connect(SDButtonOK, &QAbstractButton::clicked, this, &QDialog::accept);

@@ -55,7 +55,7 @@ private slots:
     void aFullTitleTakesNothingTypedInTheMiddle();
     void tabCyclesThroughTheFields_data();
     void tabCyclesThroughTheFields();
-    void enterAndEscPressNoButton();
+    void escPressesNoButtonNorEnterOnTheCheckBox();
     void accessKeys_data();
     void accessKeys();
     void aKeyPassesOverAButtonThatCannotTakeIt_data();
@@ -277,15 +277,18 @@ void MainFormTest::tabCyclesThroughTheFields()
     }
 }
 
-void MainFormTest::enterAndEscPressNoButton()
+// Enter in a field runs "&Esegui" (AccessibleFormsTest); on the check box it presses nothing.
+void MainFormTest::escPressesNoButtonNorEnterOnTheCheckBox()
 {
     QSignalSpy esci(form_->SpeedButtonEsci, &QAbstractButton::clicked);
     QSignalSpy esegui(form_->SpeedButton2, &QAbstractButton::clicked);
-    for (QWidget* control : {static_cast<QWidget*>(form_->DirEdit), static_cast<QWidget*>(form_->TitleCheckBox)}) {
+    form_->TitleCheckBox->setChecked(true);
+    for (QWidget* control : {static_cast<QWidget*>(form_->DirEdit), static_cast<QWidget*>(form_->TitleEdit),
+                             static_cast<QWidget*>(form_->TitleCheckBox)}) {
         control->setFocus();
-        QTest::keyClick(control, Qt::Key_Return);
         QTest::keyClick(control, Qt::Key_Escape);
     }
+    QTest::keyClick(form_->TitleCheckBox, Qt::Key_Return);
     QCOMPARE(esci.count(), 0);
     QCOMPARE(esegui.count(), 0);
     QVERIFY(form_->isVisible());
