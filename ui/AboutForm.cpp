@@ -1,6 +1,7 @@
 #include "AboutForm.h"
 
 #include "AccessKeys.h"
+#include "AccessibleForms.h"
 #include "FormFont.h"
 #include "Pictures.h"
 #include "Place.h"
@@ -115,6 +116,7 @@ TAboutForm::TAboutForm(controls::LinkOpener openLink, QWidget* owner)
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       openLink_(std::move(openLink))
 {
+    installFormAccessibility();
     const forms::Form& form = forms::aboutForm();
     setObjectName(fromTable(form.name));
     setWindowTitle(fromTable(form.caption));
@@ -163,6 +165,7 @@ void TAboutForm::createControls()
     // "&Ok" first, then the two links, so that a keyboard alone can open them.
     applyTabOrder(*this, forms::aboutForm());
     ButtonOk->setFocus();
+    exposeForm(*this, forms::aboutForm());
 }
 
 void TAboutForm::createPanel()

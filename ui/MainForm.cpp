@@ -2,6 +2,7 @@
 
 #include "AboutForm.h"
 #include "AccessKeys.h"
+#include "AccessibleForms.h"
 #include "FieldKeys.h"
 #include "FormFont.h"
 #include "FormFrontEnd.h"
@@ -45,6 +46,7 @@ TMainForm::TMainForm(platform::FileSystem& fileSystem, const platform::AnsiCodec
       fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec), folderDialogs_(fileSystem, codec),
       openLink_(std::move(openLink))
 {
+    installFormAccessibility();
     const forms::Form& form = forms::mainForm();
     setObjectName(fromTable(form.name));
     setWindowTitle(fromTable(form.caption));
@@ -100,6 +102,7 @@ void TMainForm::createControls()
     new AccessKeys(*this, form);
     // Enter in either field runs "&Esegui"; F4 or Alt+Down in DirEdit opens the folder dialog.
     new FieldKeys(*this, form);
+    exposeForm(*this, form);
 }
 
 void TMainForm::connectHandlers()

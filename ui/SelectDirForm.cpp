@@ -1,6 +1,7 @@
 #include "SelectDirForm.h"
 
 #include "AccessKeys.h"
+#include "AccessibleForms.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FieldKeys.h"
@@ -25,6 +26,7 @@ TSelectDirForm::TSelectDirForm(FolderDialogState& state, FolderHandBack handBack
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       codec_(state.codec()), navigation_(state.fileSystem(), state.lastFolders()), handBack_(std::move(handBack))
 {
+    installFormAccessibility();
     const forms::Form& form = forms::selectDirForm();
     setObjectName(fromTable(form.name));
     // An empty title would make Qt show the application's name in the title bar instead; a
@@ -69,6 +71,7 @@ void TSelectDirForm::createControls()
     new AccessKeys(*this, form);
     // Enter in DirEdit, once clicked, presses "&OK", as in the main window's fields.
     new FieldKeys(*this, form);
+    exposeForm(*this, form);
 
     DriveComboBox->setDirList(DirectoryListBox);
     connect(SDButtonOK, &QAbstractButton::clicked, this, &QDialog::accept);
