@@ -17,6 +17,7 @@ cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 bash tests/app/real_window_check.sh build/ci/app/brimsel
 bash tests/app/window_manager_check.sh build/ci/app/brimsel && bash tests/app/link_pointer_check.sh build/ci/app/brimsel
+bash tests/app/accessibility_check.sh build/ci/app/brimsel build/ci/cli/brimsel-index
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
