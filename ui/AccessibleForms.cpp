@@ -14,12 +14,19 @@
 namespace brimsel::ui {
 namespace {
 
+// Qt asks for an interface of every control it shows, screen reader or not: names are compared
+// where they stand, without a copy. The forms' names are ASCII.
+bool isNamed(const QObject& object, std::string_view name)
+{
+    return object.objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The form a window of the program was made from, by its name; null for any other window, such as
 // a message box, which Qt's own interfaces describe.
 const forms::Form* formOf(const QWidget& window)
 {
     for (const forms::Form* form : {&forms::mainForm(), &forms::selectDirForm(), &forms::aboutForm()})
-        if (window.objectName() == fromTable(form->name))
+        if (isNamed(window, form->name))
             return form;
     return nullptr;
 }
@@ -31,10 +38,9 @@ const forms::Control* rowOf(const forms::Form& form, const QWidget& widget)
     if (!parent)
         return nullptr;
     for (const forms::Control& control : form.controls) {
-        if (widget.objectName() != fromTable(control.name))
+        if (!isNamed(widget, control.name))
             continue;
-        const bool inPlace =
-            control.parent.empty() ? parent == widget.window() : parent->objectName() == fromTable(control.parent);
+        const bool inPlace = control.parent.empty() ? parent == widget.window() : isNamed(*parent, control.parent);
         return inPlace ? &control : nullptr;
     }
     return nullptr;
