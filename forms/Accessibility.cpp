@@ -69,17 +69,20 @@ bool isDroppedDownBy(const Form& form, const Control& control)
 
 } // namespace
 
+std::string accessKeyShortcut(char32_t key)
+{
+    std::string shortcut = "Alt+";
+    platform::utf8::append(shortcut, key >= U'a' && key <= U'z' ? key - U'a' + U'A' : key);
+    return shortcut;
+}
+
 std::string shortcutOf(const Form& form, const Control& control)
 {
     if (const std::optional<char32_t> key = accessKeyOf(control.caption)) {
         // A disabled control still shows its key: reached or not is asked of the table as it
         // stands, every control able to take its key.
-        if (accessKeyControl(form, *key, [](const Control&) { return true; }) == &control) {
-            std::string shortcut = "Alt+";
-            // Keys are named by their capital, as keyboards print them.
-            platform::utf8::append(shortcut, *key >= U'a' && *key <= U'z' ? *key - U'a' + U'A' : *key);
-            return shortcut;
-        }
+        if (accessKeyControl(form, *key, [](const Control&) { return true; }) == &control)
+            return accessKeyShortcut(*key);
     }
     if (isDefaultButton(form, control))
         return "Invio";

@@ -37,6 +37,10 @@ std::string readCaption(std::string_view caption);
 /// caption, as read. Empty when it has none of them.
 std::string accessibleNameOf(const Form& form, const Control& control);
 
+/// An access key as a keyboard shortcut: "Alt+" and the key by its capital, as keyboards print
+/// it ("Alt+Y" for "&Yes"). Also for captions outside the forms' tables (a message box's).
+std::string accessKeyShortcut(char32_t key);
+
 /// The key that reaches `control`, as its keyboard shortcut: "Alt+" and its access key when that
 /// key reaches it (of two controls marking one key, only the first is reached), "Invio" for the
 /// form's default button, "F4" for the button a field drops down; empty for none.

@@ -85,6 +85,14 @@ TEST(AccessibilityTest, ACaptionReadsWithoutTheMarkOfItsAccessKey)
     EXPECT_EQ(readCaption(""), "");
 }
 
+TEST(AccessibilityTest, AnAccessKeyIsNamedByItsCapitalAfterAlt)
+{
+    EXPECT_EQ(accessKeyShortcut(U'y'), "Alt+Y");
+    EXPECT_EQ(accessKeyShortcut(U'N'), "Alt+N");
+    EXPECT_EQ(accessKeyShortcut(U'\u00e8'), "Alt+\xC3\xA8");
+    EXPECT_EQ(accessKeyShortcut(U'4'), "Alt+4");
+}
+
 TEST(AccessibilityTest, EnterInAFieldRunsTheDefaultButtonAndF4OrAltDownOpensItsDropDown)
 {
     const Form& form = mainForm();
