@@ -4,7 +4,9 @@
 #   bash tools/drive-window.sh [BUILD_DIR] [group...]
 #
 # BUILD_DIR is a mingw-w64 build folder (build/win by default) holding win/window/brimsel.exe and
-# tests/win/WindowDriver.exe; the groups are WindowDriver's (all when none is named). Makes a
+# tests/win/WindowDriver.exe; the groups are WindowDriver's (all when none is named), and
+# "accessibility", which runs tests/win/WindowAccessibilityTest.exe: the windows' accessible
+# objects read in the test's own process (with no group named, it runs first). Makes a
 # Wine prefix and a sample collection in a temporary folder, takes the first free X display from
 # :97 on, prints WindowDriver's lines and a summary, and exits 1 when a check failed or none ran.
 # With BRIMSEL_NATIVE_INDEX set to a native brimsel-index, the index the window writes must equal
@@ -98,8 +100,36 @@ if [[ -n "${BRIMSEL_NATIVE_INDEX:-}" ]]; then
     BRIMSEL_EXPECTED_INDEX="$(winpath "$scratch/native/Musica/ALBUMS.INF")"
 fi
 
+# The in-process test of the accessible objects, when asked for or when every group runs.
+accessibility_exe="$build/tests/win/WindowAccessibilityTest.exe"
+groups=()
+run_accessibility=$(($# == 0))
+for group in "$@"; do
+    if [[ "$group" == accessibility ]]; then run_accessibility=1; else groups+=("$group"); fi
+done
+accessibility_failed=0
+if ((run_accessibility)); then
+    if [[ -f "$accessibility_exe" ]]; then
+        (cd "$driven" && timeout 600 "$wine" "$OLDPWD/$accessibility_exe" </dev/null >"$scratch/accessibility" 2>&1) ||
+            accessibility_failed=1
+        sed -i 's/\r$//' "$scratch/accessibility"
+        grep -E '^\[ *(OK|FAILED|PASSED) *\]|Failure|^ *(Actual|Expected|Value of|Which is)' "$scratch/accessibility" || true
+        if ((accessibility_failed)); then
+            echo "FAILED: WindowAccessibilityTest.exe" >&2
+            tail -n 20 "$scratch/accessibility" >&2
+        fi
+    else
+        accessibility_failed=1
+        echo "FAILED: $accessibility_exe is not built" >&2
+    fi
+    if ((${#groups[@]} == 0 && $# > 0)); then
+        echo "WindowAccessibilityTest.exe on $display: $( ((accessibility_failed)) && echo failed || echo passed)"
+        exit "$accessibility_failed"
+    fi
+fi
+
 code=0
-timeout 300 "$wine" "$driver_exe" "$(winpath "$PWD/$window_exe")" "$(winpath "$driven")" "$@" \
+timeout 300 "$wine" "$driver_exe" "$(winpath "$PWD/$window_exe")" "$(winpath "$driven")" "${groups[@]}" \
     </dev/null >"$scratch/driver" 2>&1 || code=$?
 sed -i 's/\r$//' "$scratch/driver"
 cat "$scratch/driver"
@@ -114,4 +144,5 @@ elif ((passed == 0)); then
     echo "FAILED: WindowDriver.exe reported no check" >&2
 fi
 echo "brimsel.exe driven on $display: $passed passed, $failed failed"
-((failed == 0))
+((accessibility_failed)) && echo "WindowAccessibilityTest.exe failed"
+((failed == 0 && accessibility_failed == 0))

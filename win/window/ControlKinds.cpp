@@ -81,8 +81,8 @@ MadeControl makeControl(const forms::Control& row, int id, HWND parent, const Li
     switch (row.kind) {
     case ControlKind::Panel: made.object = std::make_unique<Panel>(parent, id, row.edge); break;
     case ControlKind::HyperLabel:
-        made.object =
-            std::make_unique<THyperLabel>(parent, id, std::string(row.caption), std::string(row.url), openLink);
+        made.object = std::make_unique<THyperLabel>(parent, id, std::string(row.caption), std::string(row.url),
+                                                    openLink, row.tabStop);
         break;
     default: made.window = makeSystemControl(row, id, parent); return made;
     }

@@ -1,8 +1,11 @@
 #include "FormControls.h"
 
+#include "ControlAccessible.h"
+#include "forms/Accessibility.h"
 #include "forms/FormAccessKeys.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace brimsel::win {
 
@@ -27,8 +30,27 @@ int FormControls::indexOf(HWND window) const
 void FormControls::create(std::size_t index, HWND parent, const LinkOpener& openLink)
 {
     MadeControl made = makeControl(row(index), idOf(index), parent, openLink);
-    rows_.at(index).window = made.window;
-    rows_.at(index).object = std::move(made.object);
+    Row& entry = rows_.at(index);
+    entry.window = made.window;
+    entry.object = std::move(made.object);
+    entry.accessible = std::make_unique<AccessibleWindow>(
+        entry.window,
+        [this, index] { return makeAccessible<ControlAccessible>(at(index), factsOf(form_, row(index))); },
+        [this, index](WPARAM) { act(index); });
+}
+
+IAccessible* FormControls::accessibleAt(std::size_t index) const
+{
+    const Row& entry = rows_.at(index);
+    return entry.accessible ? entry.accessible->object() : nullptr;
+}
+
+void FormControls::act(std::size_t index) const
+{
+    if (row(index).kind == forms::ControlKind::HyperLabel)
+        objectAt<THyperLabel>(index).open();
+    else
+        SendMessageW(at(index), BM_CLICK, 0, 0);
 }
 
 void FormControls::onClick(std::string_view name, std::function<void()> action)
@@ -110,6 +132,41 @@ int FormControls::accessKeyTarget(HWND window, const MSG& message) const
     if (!target)
         return -1;
     return static_cast<int>(target - form_.controls.data());
+}
+
+namespace {
+
+// The key of a field's that `message` is, if any.
+std::optional<forms::FieldKey> fieldKeyOf(const MSG& message)
+{
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN)
+        return forms::FieldKey::Enter;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_F4)
+        return forms::FieldKey::F4;
+    // With Alt held, the system sends the arrow as a system key.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_DOWN)
+        return forms::FieldKey::AltDown;
+    return std::nullopt;
+}
+
+} // namespace
+
+int FormControls::fieldKeyTarget(HWND window, const MSG& message) const
+{
+    const std::optional<forms::FieldKey> key = fieldKeyOf(message);
+    if (!key || !window || (message.hwnd != window && !IsChild(window, message.hwnd)))
+        return -1;
+    const int focused = indexOf(message.hwnd);
+    if (focused < 0)
+        return -1;
+    const forms::Control* target = forms::fieldKeyTarget(form_, row(static_cast<std::size_t>(focused)), *key);
+    if (!target)
+        return -1;
+    const auto index = static_cast<std::size_t>(target - form_.controls.data());
+    const HWND control = at(index);
+    if (control ? !IsWindowEnabled(control) : !target->enabled)
+        return -1;
+    return static_cast<int>(index);
 }
 
 void FormControls::press(std::size_t index) const

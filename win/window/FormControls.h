@@ -4,6 +4,7 @@
 // made for the row (none for a row its form paints), and what the row does when it is clicked,
 // when its window reports a change and when it is owner-drawn. The form's window hands every
 // notification of a control to its row here, found by the control's id.
+#include "AccessibleWindow.h"
 #include "ControlKinds.h"
 #include "forms/FormControl.h"
 
@@ -37,8 +38,11 @@ public:
     int indexOf(HWND window) const;
     static int idOf(std::size_t index) { return FirstControlId + static_cast<int>(index); }
 
-    /// Makes the control of row `index` as a child of `parent` (ControlKinds.h).
+    /// Makes the control of row `index` as a child of `parent` (ControlKinds.h), answering
+    /// assistive technology as the form's rules say (AccessibleWindow.h).
     void create(std::size_t index, HWND parent, const LinkOpener& openLink);
+    /// The accessible object of the control of row `index`; null for a painted row.
+    IAccessible* accessibleAt(std::size_t index) const;
     /// The object behind the control of row `index`, made by the program (a link, a panel).
     template <typename Object>
     Object& objectAt(std::size_t index) const
@@ -66,6 +70,10 @@ public:
     /// characters, as the classic desktop does; -1 when the message is no access key, or its
     /// control is disabled.
     int accessKeyTarget(HWND window, const MSG& message) const;
+    /// The row a key in `message` presses while a field of `window` has the focus, as the form's
+    /// rules hand keys on (forms::fieldKeyTarget): Enter, F4 and Alt+Down; -1 for none, or when
+    /// that row is disabled.
+    int fieldKeyTarget(HWND window, const MSG& message) const;
     /// Presses row `index` as its access key does: a windowed control takes the focus first; a
     /// control painted by its form has no window, and runs its click.
     void press(std::size_t index) const;
@@ -77,7 +85,12 @@ private:
         std::function<void()> click;
         std::vector<std::pair<int, std::function<void()>>> notifications;
         std::function<void(const DRAWITEMSTRUCT&)> draw;
+        /// Declared after the object, so that it lets go of the window before the object
+        /// destroys it.
+        std::unique_ptr<AccessibleWindow> accessible;
     };
+    /// What a tool's default action does to the control of row `index`: what a click does.
+    void act(std::size_t index) const;
     const Row* rowOfId(int id) const;
 
     const forms::Form& form_;

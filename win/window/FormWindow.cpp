@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "ControlAccessible.h"
 #include "Dpi.h"
 #include "Panel.h"
 #include "TextWidth.h"
@@ -24,7 +25,16 @@ FormWindow::FormWindow(const forms::Form& form, LinkOpener openLink)
 
 bool FormWindow::handleAccessKey(const MSG& message)
 {
-    const int target = controls_.accessKeyTarget(handle(), message);
+    return pressTarget(controls_.accessKeyTarget(handle(), message));
+}
+
+bool FormWindow::handleFieldKey(const MSG& message)
+{
+    return pressTarget(controls_.fieldKeyTarget(handle(), message));
+}
+
+bool FormWindow::pressTarget(int target)
+{
     if (target < 0)
         return false;
     controls_.press(static_cast<std::size_t>(target));
@@ -43,6 +53,8 @@ HWND FormWindow::firstInTabOrder() const
 void FormWindow::build()
 {
     fonts_ = FormFonts(handle(), form_, dpi());
+    accessible_ = std::make_unique<AccessibleWindow>(
+        handle(), [this] { return makeAccessible(); }, [this](WPARAM child) { onAccessibleAction(child); });
     createControls();
     stackControls();
     layOut();
@@ -169,6 +181,11 @@ bool FormWindow::onCommand(int id, int code, HWND /*control*/)
 bool FormWindow::onDrawItem(const DRAWITEMSTRUCT& item)
 {
     return controls_.draw(item);
+}
+
+ComPtr<AccessibleObject> FormWindow::makeAccessible()
+{
+    return brimsel::win::makeAccessible<ControlAccessible>(handle(), factsOf(form_));
 }
 
 std::optional<SIZE> FormWindow::clientSizeAt(unsigned dpi) const

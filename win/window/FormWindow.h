@@ -5,6 +5,7 @@
 // them by the table at its dpi, stacks them as the table draws them, routes each control's
 // notifications and drawing to its row, publishes what the checks from outside read, follows the
 // access keys and, when it is no dialog, gives the focus back on activation.
+#include "AccessibleWindow.h"
 #include "FocusKeeper.h"
 #include "FormControls.h"
 #include "FormFonts.h"
@@ -13,6 +14,7 @@
 #include "Window.h"
 #include "forms/FormControl.h"
 
+#include <memory>
 #include <string_view>
 
 namespace brimsel::win {
@@ -22,6 +24,10 @@ public:
     /// Acts on `message` when it is an access key of the form (FormControls::accessKeyTarget).
     /// True when the message was used up.
     bool handleAccessKey(const MSG& message);
+    /// Acts on `message` when it is a key a focused field hands on (FormControls::fieldKeyTarget):
+    /// Enter presses the form's default button, F4 and Alt+Down the field's drop-down. True when
+    /// the message was used up.
+    bool handleFieldKey(const MSG& message);
 
 protected:
     /// A window of `form`, whose links open their addresses through `openLink`. Nothing is
@@ -57,7 +63,15 @@ protected:
 
     FocusKeeper& focusKeeper() { return focus_; }
 
+    /// The accessible object of the window's client area: the system's object of the window,
+    /// named and with the role the form's rules give it.
+    virtual ComPtr<AccessibleObject> makeAccessible();
+    /// What a tool's default action posted for child `child` of that object does.
+    virtual void onAccessibleAction(WPARAM /*child*/) {}
+
 private:
+    /// Presses row `target` of the form; false for none (-1).
+    bool pressTarget(int target);
     void createControls();
     void stackControls();
     void publishTextWidths();
@@ -68,6 +82,7 @@ private:
     FormFonts fonts_;
     FocusKeeper focus_;
     PublishedTextWidths published_;
+    std::unique_ptr<AccessibleWindow> accessible_;
 };
 
 } // namespace brimsel::win

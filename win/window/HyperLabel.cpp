@@ -30,13 +30,14 @@ void openWithShell(const std::string& url)
     shellExecute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-THyperLabel::THyperLabel(HWND parent, int id, const std::string& caption, const std::string& url, LinkOpener openLink)
+THyperLabel::THyperLabel(HWND parent, int id, const std::string& caption, const std::string& url, LinkOpener openLink,
+                         bool tabStop)
     : openLink_(std::move(openLink)), caption_(platform::wideName(caption))
 {
     behaviour_.setUrl(url);
     WindowClass windowClass;
     windowClass.name = ClassName;
-    create(windowClass, caption_.c_str(), WS_CHILD | WS_VISIBLE, 0, parent);
+    create(windowClass, caption_.c_str(), WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0), 0, parent);
     SetWindowLongPtrW(handle(), GWLP_ID, id);
     showColour();
 }
@@ -62,11 +63,17 @@ void THyperLabel::apply(const forms::HyperLabelOutcome& outcome)
         showColour();
         InvalidateRect(handle(), nullptr, TRUE);
     }
-    if (outcome.openLink && openLink_) {
-        // A copy, so that an opener that replaces itself keeps running.
-        const LinkOpener open = openLink_;
-        open(behaviour_.url());
-    }
+    if (outcome.openLink)
+        open();
+}
+
+void THyperLabel::open()
+{
+    if (!openLink_ || behaviour_.url().empty())
+        return;
+    // A copy, so that an opener that replaces itself keeps running.
+    const LinkOpener opener = openLink_;
+    opener(behaviour_.url());
 }
 
 bool THyperLabel::isOver(LPARAM lParam) const
@@ -140,6 +147,9 @@ void THyperLabel::paint()
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     // What was just painted, in the font selected for it, for the checks from outside.
     publishTextWidth(handle(), drawnWidth(dc, caption_));
+    // The focus is shown once the keyboard is in use, as the system's controls show it.
+    if (GetFocus() == handle() && !(SendMessageW(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS))
+        DrawFocusRect(dc, &client);
     EndPaint(handle(), &paint);
 }
 
@@ -149,6 +159,16 @@ LRESULT THyperLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: paint(); return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_HAND)); return TRUE;
+    case WM_GETDLGCODE: return dialogCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_SPACE) {
+            open();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE: InvalidateRect(handle(), nullptr, TRUE); break;
     case WM_MOUSEMOVE: moved(lParam); return 0;
     case WM_MOUSELEAVE:
         trackingLeave_ = false;
@@ -177,6 +197,15 @@ LRESULT THyperLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return Window::handleMessage(message, wParam, lParam);
+}
+
+LRESULT THyperLabel::dialogCode(const MSG* message) const
+{
+    if (message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN)
+        return DLGC_WANTMESSAGE;
+    if (message && message->message == WM_CHAR && message->wParam == L'\r')
+        return DLGC_WANTMESSAGE;
+    return 0;
 }
 
 void THyperLabel::onDestroy()

@@ -30,8 +30,11 @@ inline constexpr unsigned HyperLabelColourTag = 0x1000000;
 class THyperLabel final : public Window {
 public:
     /// Makes the label as a child of `parent` with the control id `id`, at no size yet: its
-    /// caption is `caption` (UTF-8), its link `url`, and `openLink` opens the link.
-    THyperLabel(HWND parent, int id, const std::string& caption, const std::string& url, LinkOpener openLink);
+    /// caption is `caption` (UTF-8), its link `url`, and `openLink` opens the link. A label that
+    /// is a `tabStop` takes the focus by Tab, shows it with a focus rectangle, and opens its link
+    /// with Enter or Space.
+    THyperLabel(HWND parent, int id, const std::string& caption, const std::string& url, LinkOpener openLink,
+                bool tabStop = false);
 
     /// Sets the font the label takes as its own, underlined (the label owns it), and sizes the
     /// label to its text with its top left at (`left`, `top`).
@@ -39,12 +42,19 @@ public:
 
     forms::HyperLabelBehaviour& behaviour() { return behaviour_; }
 
+    /// Opens the link, as a click does, for the keyboard and assistive technology; nothing for
+    /// an empty link.
+    void open();
+
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void onDestroy() override;
 
 private:
     void paint();
+    /// What the dialog keys leave to the label: Enter, which would otherwise press the default
+    /// button.
+    LRESULT dialogCode(const MSG* message) const;
     bool isOver(LPARAM lParam) const;
     void pressed(forms::PointerButton button, LPARAM lParam);
     void released(forms::PointerButton button, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "ErrorReportBox.h"
 #include "MessageBoxFrontEnd.h"
+#include "PaintedFormAccessible.h"
 #include "SelectDirForm.h"
 #include "forms/FormTables.h"
 #include "forms/TitleField.h"
@@ -63,6 +64,18 @@ void MainWindow::show(int showCommand)
 void MainWindow::afterLayOut()
 {
     painted_.layOut(dpi());
+}
+
+ComPtr<AccessibleObject> MainWindow::makeAccessible()
+{
+    return brimsel::win::makeAccessible<PaintedFormAccessible>(handle(), controls(), painted_);
+}
+
+void MainWindow::onAccessibleAction(WPARAM child)
+{
+    const std::vector<std::size_t> order = readingOrder(form());
+    if (child >= 1 && child <= order.size())
+        controls().click(order[child - 1]);
 }
 
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

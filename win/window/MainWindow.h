@@ -39,6 +39,10 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool paints(std::size_t index) const override { return painted_.paints(index); }
     void afterLayOut() override;
+    /// Its painted controls are its object's children (PaintedFormAccessible.h).
+    ComPtr<AccessibleObject> makeAccessible() override;
+    /// A tool's default action on a painted button clicks it.
+    void onAccessibleAction(WPARAM child) override;
     /// The close box, Alt+F4 and the system menu's Close end the program, as "&Esci" does.
     bool onClose() override;
     /// However the window goes, the program ends with it.

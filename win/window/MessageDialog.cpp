@@ -1,12 +1,16 @@
 #include "MessageDialog.h"
 
+#include "AccessibleWindow.h"
+#include "ControlAccessible.h"
 #include "Dpi.h"
 #include "GdiObject.h"
 #include "Icon.h"
 #include "Window.h"
 #include "WindowFont.h"
 #include "forms/MessageDialogLayout.h"
+#include "platform/Win32Text.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +84,7 @@ protected:
             buttonControls_.push_back(child(L"BUTTON", rows_[index].caption, kind | WS_TABSTOP, rows_[index].id));
         }
         SendMessageW(handle(), DM_SETDEFID, static_cast<WPARAM>(rows_.front().id), 0);
+        makeAccessible();
         const forms::MessageDialogLayout layout = layOut();
         centreOnMonitor(layout.clientWidth, layout.clientHeight);
         SetFocus(buttonControls_.front());
@@ -99,6 +104,14 @@ protected:
             return true;
         default: return false;
         }
+    }
+
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        // Screen readers read a box out as it comes up.
+        if (message == WM_SHOWWINDOW && wParam)
+            NotifyWinEvent(EVENT_SYSTEM_ALERT, handle(), OBJID_CLIENT, CHILDID_SELF);
+        return Window::handleMessage(message, wParam, lParam);
     }
 
     std::optional<SIZE> clientSizeAt(unsigned dpi) const override
@@ -150,6 +163,33 @@ private:
         InvalidateRect(control, nullptr, TRUE);
     }
 
+    // The box is an alert named by its caption, which tells its text; its buttons say their keys.
+    void makeAccessible()
+    {
+        AccessibleFacts alert;
+        alert.name = caption_;
+        alert.role = ROLE_SYSTEM_ALERT;
+        alert.description = text_;
+        answerFor(handle(), alert);
+        AccessibleFacts text;
+        text.name = text_;
+        text.role = ROLE_SYSTEM_STATICTEXT;
+        answerFor(textControl_, text);
+        AccessibleFacts icon;
+        icon.role = ROLE_SYSTEM_GRAPHIC;
+        icon.hidden = true;
+        answerFor(iconControl_, icon);
+        for (std::size_t index = 0; index < rows_.size(); ++index)
+            answerFor(buttonControls_[index], factsOfButton(platform::narrowName(rows_[index].caption), index == 0));
+    }
+
+    void answerFor(HWND window, const AccessibleFacts& facts)
+    {
+        accessible_.push_back(std::make_unique<AccessibleWindow>(
+            window, [window, facts] { return win::makeAccessible<ControlAccessible>(window, facts); },
+            [window](WPARAM) { SendMessageW(window, BM_CLICK, 0, 0); }));
+    }
+
     HWND child(const wchar_t* className, const wchar_t* text, DWORD style, int id)
     {
         const HWND window =
@@ -170,6 +210,7 @@ private:
     HWND iconControl_ = nullptr;
     HWND textControl_ = nullptr;
     std::vector<HWND> buttonControls_;
+    std::vector<std::unique_ptr<AccessibleWindow>> accessible_;
 };
 
 } // namespace

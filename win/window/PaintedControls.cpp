@@ -83,13 +83,19 @@ void PaintedControls::paintRow(HDC dc, std::size_t index, const FormFonts& fonts
     SetBkMode(dc, previousMode);
 }
 
-std::optional<std::size_t> PaintedControls::buttonAt(POINT point) const
+std::optional<std::size_t> PaintedControls::rowAt(POINT point) const
 {
     for (std::size_t index = places_.size(); index-- > 0;)
         if (painted_[index] && PtInRect(&places_[index], point))
-            return form_.controls[index].kind == ControlKind::SpeedButton && form_.controls[index].enabled
-                ? std::optional<std::size_t>(index)
-                : std::nullopt;
+            return index;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> PaintedControls::buttonAt(POINT point) const
+{
+    const std::optional<std::size_t> row = rowAt(point);
+    if (row && form_.controls[*row].kind == ControlKind::SpeedButton && form_.controls[*row].enabled)
+        return row;
     return std::nullopt;
 }
 

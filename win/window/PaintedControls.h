@@ -24,6 +24,12 @@ public:
     bool paints(std::size_t index) const;
     /// Places the controls at their size for `dpi`.
     void layOut(unsigned dpi);
+    /// Where row `index` lies in the window's client area, as laid out.
+    const RECT& placeOf(std::size_t index) const { return places_.at(index); }
+    /// True while the pointer holds the speed button of row `index` down inside it.
+    bool isPushed(std::size_t index) const { return held_ == index && pointerInside_; }
+    /// The painted row under `point` (client coordinates), the last drawn there; none for none.
+    std::optional<std::size_t> rowAt(POINT point) const;
 
     /// Paints, in creation order, each one over the ones before it, the controls that meet
     /// `dirty`, in `fonts`; the access keys are underlined when `showAccessKeys`.

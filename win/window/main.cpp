@@ -40,7 +40,7 @@ int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
     application.showOnTaskbar();
     window.show(showCommand);
     return application.run([&window](const MSG& message) {
-        if (window.handleAccessKey(message))
+        if (window.handleAccessKey(message) || window.handleFieldKey(message))
             return true;
         // Tab, the arrow keys and the space bar move between and act on the controls, as in a
         // dialog.

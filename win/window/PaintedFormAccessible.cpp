@@ -1,0 +1,326 @@
+#include "PaintedFormAccessible.h"
+
+#include "AccessibleWindow.h"
+
+#include <algorithm>
+
+namespace brimsel::win {
+namespace {
+
+HRESULT answerNumber(LONG number, VARIANT* out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = childVariant(number);
+    return S_OK;
+}
+
+HRESULT answerNothing(VARIANT* out)
+{
+    if (!out)
+        return E_POINTER;
+    out->vt = VT_EMPTY;
+    return S_FALSE;
+}
+
+} // namespace
+
+std::vector<std::size_t> readingOrder(const forms::Form& form)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < form.controls.size(); ++index)
+        if (form.controls[index].parent.empty() && forms::roleOf(form.controls[index]) != forms::Role::None)
+            order.push_back(index);
+    // Top to bottom, and controls on one line (a field and the button at its end, the row of
+    // buttons) left to right.
+    std::stable_sort(order.begin(), order.end(), [&form](std::size_t first, std::size_t second) {
+        const forms::Rect& one = form.controls[first].bounds;
+        const forms::Rect& other = form.controls[second].bounds;
+        return one.top != other.top ? one.top < other.top : one.left < other.left;
+    });
+    return order;
+}
+
+PaintedFormAccessible::PaintedFormAccessible(HWND window, const FormControls& controls, const PaintedControls& painted)
+    : window_(window), controls_(&controls), painted_(&painted), order_(readingOrder(controls.form())),
+      standard_(standardAccessible(window, OBJID_CLIENT)), own_(factsOf(controls.form()))
+{
+}
+
+void PaintedFormAccessible::forget()
+{
+    window_ = nullptr;
+    standard_.Reset();
+}
+
+PaintedFormAccessible::Target PaintedFormAccessible::targetOf(const VARIANT& child) const
+{
+    if (child.vt != VT_I4)
+        return {};
+    if (child.lVal == CHILDID_SELF)
+        return {Target::Kind::Self, 0};
+    if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > order_.size())
+        return {};
+    const std::size_t index = order_[static_cast<std::size_t>(child.lVal) - 1];
+    return {controls_->at(index) ? Target::Kind::Windowed : Target::Kind::Painted, index};
+}
+
+IAccessible* PaintedFormAccessible::windowedObject(std::size_t index) const
+{
+    return controls_->accessibleAt(index);
+}
+
+VARIANT PaintedFormAccessible::childAnswer(LONG id) const
+{
+    const Target target = targetOf(childVariant(id));
+    if (target.kind != Target::Kind::Windowed)
+        return childVariant(id);
+    VARIANT result{};
+    IAccessible* object = windowedObject(target.row);
+    IDispatch* dispatch = nullptr;
+    if (object && SUCCEEDED(object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch)))) {
+        result.vt = VT_DISPATCH;
+        result.pdispVal = dispatch;
+    }
+    return result;
+}
+
+LONG PaintedFormAccessible::paintedState(std::size_t index) const
+{
+    LONG state = 0;
+    const forms::Control& control = row(index);
+    if (!control.enabled)
+        state |= STATE_SYSTEM_UNAVAILABLE;
+    if (!IsWindowVisible(window_))
+        state |= STATE_SYSTEM_INVISIBLE;
+    if (painted_->isPushed(index))
+        state |= STATE_SYSTEM_PRESSED;
+    const AccessibleFacts facts = factsOf(controls_->form(), control);
+    if (facts.isDefault)
+        state |= STATE_SYSTEM_DEFAULT;
+    if (facts.role == ROLE_SYSTEM_STATICTEXT)
+        state |= STATE_SYSTEM_READONLY;
+    return state;
+}
+
+HRESULT PaintedFormAccessible::get_accParent(IDispatch** parent)
+{
+    if (!window_)
+        return CO_E_OBJNOTCONNECTED;
+    return standard_ ? standard_->get_accParent(parent) : E_NOTIMPL;
+}
+
+HRESULT PaintedFormAccessible::get_accChildCount(long* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = static_cast<long>(order_.size());
+    return window_ ? S_OK : CO_E_OBJNOTCONNECTED;
+}
+
+HRESULT PaintedFormAccessible::get_accChild(VARIANT child, IDispatch** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    return answer(
+        child, [] { return E_INVALIDARG; }, [](std::size_t) { return S_FALSE; },
+        [object](IAccessible& own, VARIANT) {
+            return own.QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(object));
+        });
+}
+
+HRESULT PaintedFormAccessible::get_accName(VARIANT child, BSTR* name)
+{
+    return answer(
+        child, [&] { return answerText(own_.name, name); },
+        [&](std::size_t index) { return answerText(factsOf(controls_->form(), row(index)).name, name); },
+        [&](IAccessible& own, VARIANT self) { return own.get_accName(self, name); });
+}
+
+HRESULT PaintedFormAccessible::get_accValue(VARIANT child, BSTR* value)
+{
+    return answer(
+        child, [&] { return answerText({}, value); }, [&](std::size_t) { return answerText({}, value); },
+        [&](IAccessible& own, VARIANT self) { return own.get_accValue(self, value); });
+}
+
+HRESULT PaintedFormAccessible::get_accDescription(VARIANT child, BSTR* description)
+{
+    return answer(
+        child, [&] { return answerText({}, description); }, [&](std::size_t) { return answerText({}, description); },
+        [&](IAccessible& own, VARIANT self) { return own.get_accDescription(self, description); });
+}
+
+HRESULT PaintedFormAccessible::get_accRole(VARIANT child, VARIANT* role)
+{
+    return answer(
+        child, [&] { return answerNumber(own_.role, role); },
+        [&](std::size_t index) { return answerNumber(factsOf(controls_->form(), row(index)).role, role); },
+        [&](IAccessible& own, VARIANT self) { return own.get_accRole(self, role); });
+}
+
+HRESULT PaintedFormAccessible::get_accState(VARIANT child, VARIANT* state)
+{
+    return answer(
+        child,
+        [&] {
+            VARIANT standard{};
+            const bool known = standard_ && SUCCEEDED(standard_->get_accState(childVariant(CHILDID_SELF), &standard))
+                && standard.vt == VT_I4;
+            LONG own = known ? standard.lVal : 0;
+            if (GetFocus() == window_)
+                own |= STATE_SYSTEM_FOCUSED;
+            return answerNumber(own, state);
+        },
+        [&](std::size_t index) { return answerNumber(paintedState(index), state); },
+        [&](IAccessible& own, VARIANT self) { return own.get_accState(self, state); });
+}
+
+HRESULT PaintedFormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
+{
+    return answer(
+        child, [&] { return answerText({}, shortcut); },
+        [&](std::size_t index) { return answerText(factsOf(controls_->form(), row(index)).shortcut, shortcut); },
+        [&](IAccessible& own, VARIANT self) { return own.get_accKeyboardShortcut(self, shortcut); });
+}
+
+HRESULT PaintedFormAccessible::get_accFocus(VARIANT* focus)
+{
+    if (!focus)
+        return E_POINTER;
+    if (!window_)
+        return CO_E_OBJNOTCONNECTED;
+    const HWND focused = GetFocus();
+    if (focused == window_)
+        return answerNumber(CHILDID_SELF, focus);
+    for (std::size_t id = 1; id <= order_.size(); ++id)
+        if (focused && controls_->at(order_[id - 1]) == focused) {
+            *focus = childAnswer(static_cast<LONG>(id));
+            return focus->vt == VT_EMPTY ? S_FALSE : S_OK;
+        }
+    return answerNothing(focus);
+}
+
+HRESULT PaintedFormAccessible::get_accSelection(VARIANT* selection)
+{
+    return answerNothing(selection);
+}
+
+HRESULT PaintedFormAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
+{
+    return answer(
+        child, [&] { return answerText({}, action); },
+        [&](std::size_t index) {
+            return answerText(defaultActionOf(factsOf(controls_->form(), row(index)).role, false), action);
+        },
+        [&](IAccessible& own, VARIANT self) { return own.get_accDefaultAction(self, action); });
+}
+
+HRESULT PaintedFormAccessible::accSelect(long flags, VARIANT child)
+{
+    return answer(
+        child,
+        [&] {
+            if (flags & SELFLAG_TAKEFOCUS)
+                SetFocus(window_);
+            return S_OK;
+        },
+        [](std::size_t) { return E_NOTIMPL; },
+        [&](IAccessible& own, VARIANT self) { return own.accSelect(flags, self); });
+}
+
+HRESULT PaintedFormAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
+{
+    if (!left || !top || !width || !height)
+        return E_POINTER;
+    const auto placeOnScreen = [&](RECT place) {
+        MapWindowPoints(window_, HWND_DESKTOP, reinterpret_cast<POINT*>(&place), 2);
+        *left = place.left;
+        *top = place.top;
+        *width = place.right - place.left;
+        *height = place.bottom - place.top;
+        return S_OK;
+    };
+    return answer(
+        child,
+        [&] {
+            RECT client{};
+            GetClientRect(window_, &client);
+            return placeOnScreen(client);
+        },
+        [&](std::size_t index) { return placeOnScreen(painted_->placeOf(index)); },
+        [&](IAccessible& own, VARIANT self) { return own.accLocation(left, top, width, height, self); });
+}
+
+HRESULT PaintedFormAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
+{
+    if (!end)
+        return E_POINTER;
+    if (!window_)
+        return CO_E_OBJNOTCONNECTED;
+    const Target from = targetOf(start);
+    if (from.kind == Target::Kind::None)
+        return E_INVALIDARG;
+    const auto last = static_cast<LONG>(order_.size());
+    LONG to = 0;
+    if (from.kind == Target::Kind::Self) {
+        if (direction == NAVDIR_FIRSTCHILD)
+            to = 1;
+        else if (direction == NAVDIR_LASTCHILD)
+            to = last;
+        else
+            return standard_ ? standard_->accNavigate(direction, start, end) : answerNothing(end);
+    } else if (direction == NAVDIR_NEXT) {
+        to = start.lVal + 1;
+    } else if (direction == NAVDIR_PREVIOUS) {
+        to = start.lVal - 1;
+    }
+    if (to < 1 || to > last)
+        return answerNothing(end);
+    *end = childAnswer(to);
+    return end->vt == VT_EMPTY ? S_FALSE : S_OK;
+}
+
+HRESULT PaintedFormAccessible::accHitTest(long x, long y, VARIANT* child)
+{
+    if (!child)
+        return E_POINTER;
+    if (!window_)
+        return CO_E_OBJNOTCONNECTED;
+    POINT point{x, y};
+    ScreenToClient(window_, &point);
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (!PtInRect(&client, point))
+        return answerNothing(child);
+    const HWND under = ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    const std::optional<std::size_t> painted = painted_->rowAt(point);
+    for (std::size_t id = 1; id <= order_.size(); ++id) {
+        const std::size_t index = order_[id - 1];
+        const HWND own = controls_->at(index);
+        if ((own && own == under) || (!own && (under == window_ || !under) && painted == index)) {
+            *child = childAnswer(static_cast<LONG>(id));
+            return S_OK;
+        }
+    }
+    return answerNumber(CHILDID_SELF, child);
+}
+
+HRESULT PaintedFormAccessible::accDoDefaultAction(VARIANT child)
+{
+    return answer(
+        child, [] { return DISP_E_MEMBERNOTFOUND; },
+        [&](std::size_t index) {
+            if (defaultActionOf(factsOf(controls_->form(), row(index)).role, false).empty())
+                return DISP_E_MEMBERNOTFOUND;
+            if (!row(index).enabled)
+                return E_FAIL;
+            // Clicked once the tool's call has returned, as the pointer clicks it: it may open a
+            // modal dialog.
+            return PostMessageW(window_, defaultActionMessage(), static_cast<WPARAM>(child.lVal), 0) ? S_OK : E_FAIL;
+        },
+        [&](IAccessible& own, VARIANT self) { return own.accDoDefaultAction(self); });
+}
+
+} // namespace brimsel::win

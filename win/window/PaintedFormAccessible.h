@@ -1,0 +1,92 @@
+#pragma once
+
+// The accessible object of a window that paints some of its controls itself (the main window's
+// label and speed buttons): its children are those painted controls, as simple elements it
+// answers for, and the controls that have windows, whose own objects it hands out. They are
+// numbered in reading order, top to bottom and left to right, as a screen reader goes through
+// them.
+#include "AccessibleFacts.h"
+#include "AccessibleObject.h"
+#include "FormControls.h"
+#include "PaintedControls.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace brimsel::win {
+
+/// The rows of `form` a tool sees, in reading order: child id n is the row at n - 1. Rows drawn
+/// only for their looks are left out.
+std::vector<std::size_t> readingOrder(const forms::Form& form);
+
+class PaintedFormAccessible final : public AccessibleObject {
+public:
+    /// The object of `window`, the window of `controls`' form, which paints `painted`. Its
+    /// painted buttons' default action is posted to `window` as defaultActionMessage(), with the
+    /// child id as its wParam.
+    PaintedFormAccessible(HWND window, const FormControls& controls, const PaintedControls& painted);
+
+    void forget() override;
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override;
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override;
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override;
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override;
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override;
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override;
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override;
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override;
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override;
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override;
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override;
+
+private:
+    /// What `child` names: the object itself, a painted row, or a row with a window of its own.
+    struct Target {
+        enum class Kind { Self, Painted, Windowed, None } kind = Kind::None;
+        std::size_t row = 0;
+    };
+    Target targetOf(const VARIANT& child) const;
+    /// The object of a row with a window, for `call` with CHILDID_SELF.
+    IAccessible* windowedObject(std::size_t row) const;
+    /// Child `id` as a VARIANT: a painted row's number, or a windowed row's object.
+    VARIANT childAnswer(LONG id) const;
+    LONG paintedState(std::size_t row) const;
+
+    /// The answer for `child`: `self` for the object itself, `painted` with a painted row, and
+    /// for a row with a window, `windowed` asked of that row's own object with CHILDID_SELF.
+    template <typename Self, typename Painted, typename Windowed>
+    HRESULT answer(const VARIANT& child, Self self, Painted painted, Windowed windowed) const
+    {
+        if (!window_)
+            return CO_E_OBJNOTCONNECTED;
+        const Target target = targetOf(child);
+        switch (target.kind) {
+        case Target::Kind::Self: return self();
+        case Target::Kind::Painted: return painted(target.row);
+        case Target::Kind::Windowed: {
+            IAccessible* object = windowedObject(target.row);
+            return object ? windowed(*object, childVariant(CHILDID_SELF)) : E_FAIL;
+        }
+        case Target::Kind::None: break;
+        }
+        return E_INVALIDARG;
+    }
+    const forms::Control& row(std::size_t index) const { return controls_->row(index); }
+
+    HWND window_;
+    const FormControls* controls_;
+    const PaintedControls* painted_;
+    std::vector<std::size_t> order_;
+    ComPtr<IAccessible> standard_;
+    AccessibleFacts own_;
+};
+
+} // namespace brimsel::win
