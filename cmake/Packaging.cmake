@@ -6,7 +6,9 @@ set(CPACK_PACKAGE_VENDOR "Brimsel developers")
 set(CPACK_PACKAGE_CONTACT "Brimsel developers <info@brimsel.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.brimsel.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "album index ALBUMS.INF for the MP3 player Orvatune")
-set(CPACK_STRIP_FILES ON)
+# The Release cross build's programs come from the linker without symbols and without a link
+# time (cmake/x86_64-w64-mingw32.cmake); strip would write a time into them.
+set(CPACK_STRIP_FILES OFF)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_SYSTEM_NAME win64)

@@ -15,9 +15,22 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# A canary on every function that keeps an array or a local's address, checked before it
+# returns; the compiler links libssp for it, statically like the rest. Paths of this checkout
+# and of the build folder are cut from __FILE__ and debugging data, so that any two folders
+# build the same bytes.
+set(brimsel_windows_flags "-fstack-protector-strong -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
+set(CMAKE_C_FLAGS_INIT "${brimsel_windows_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${brimsel_windows_flags}")
+
 # Programs that stand alone: no compiler or thread run-time DLL beside them, under Wine or on
-# a user's machine.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# a user's machine. No link time in the header, so that the same source links the same file.
+# (ld already marks them for ASLR with high entropy and DEP, and keeps their relocations.)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong -Wl,--no-insert-timestamp")
+# Release programs leave the linker without symbols: a later strip (CPack's, too) would write
+# the time, or SOURCE_DATE_EPOCH, into the header again.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 
 # Tests and other built programs run under Wine; the 64-bit loader itself, as Debian's "wine"
 # script asks for the 32-bit one first.
