@@ -1,5 +1,7 @@
-# Read by cpack once for each generator (CPACK_PROJECT_CONFIG_FILE): the portable zip alone
-# carries the read-me, beside the programs.
+# Read by cpack once for each generator (CPACK_PROJECT_CONFIG_FILE).
 if(CPACK_GENERATOR STREQUAL "ZIP")
+    # The portable zip alone carries the read-me, beside the programs and the licence.
     set(CPACK_INSTALLED_DIRECTORIES "${CPACK_BRIMSEL_PORTABLE_DIR};.")
+    # Its entries in a fixed order.
+    set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/ZipInOrder.cmake")
 endif()
