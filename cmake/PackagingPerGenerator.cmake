@@ -4,4 +4,7 @@ if(CPACK_GENERATOR STREQUAL "ZIP")
     set(CPACK_INSTALLED_DIRECTORIES "${CPACK_BRIMSEL_PORTABLE_DIR};.")
     # Its entries in a fixed order.
     set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/ZipInOrder.cmake")
+elseif(CPACK_GENERATOR STREQUAL "NSIS")
+    # The files the installer writes, in a fixed order, for it to install and check.
+    set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/InstallerFileList.cmake")
 endif()
