@@ -90,16 +90,16 @@ check "brimsel-index.exe has its manifest: Windows 7 to 11, long paths, no eleva
 check "brimsel-index.exe keeps the system's code page" bash -c "! python3 tools/pe-facts.py '$programs/brimsel-index.exe' | grep -q '^manifest.activeCodePage'"
 
 # The installer's and the uninstaller's version record, in both of the installer's languages
-# (Italian 0x0410, English 0x0409, Unicode).
+# (Italian 0x0410, English 0x0409), code page 1252 as NSIS's language files give it.
 described() {
     local file=$1 language facts=("version.fixed: $version.0 $version.0")
-    for language in 041004b0 040904b0; do
+    for language in 041004e4 040904e4; do
         facts+=("version.$language.ProductName: Brimsel" "version.$language.CompanyName: Brimsel developers"
-            "version.$language.FileVersion: $version.0" "version.$language.ProductVersion: $version"
+            "version.$language.FileVersion: $version.0" "version.$language.ProductVersion: $version.0"
             "version.$language.LegalCopyright: © 2025-2026 Brimsel developers, MIT licence")
     done
     has_facts "$file" "${facts[@]}" || return 1
-    [[ -n "$(fact "$file" 'version.041004b0.FileDescription')" && -n "$(fact "$file" 'version.040904b0.FileDescription')" ]] ||
+    [[ -n "$(fact "$file" 'version.041004e4.FileDescription')" && -n "$(fact "$file" 'version.040904e4.FileDescription')" ]] ||
         { echo "$file: no FileDescription"; return 1; }
 }
 check "the installer carries its version record" described "$installer"
@@ -217,6 +217,8 @@ check "over a running brimsel-index.exe, the installer refuses and changes nothi
 printf 'n\r' >&3
 exec 3>&-
 finish "${held[-1]}"
+check "the installed brimsel-index.exe still runs" \
+    bash -c "[[ \"\$('$wine' '$user_folder/brimsel-index.exe' --version </dev/null | tr -d '\r')\" == 'brimsel-index $version' ]]"
 
 # A file another program holds open, sharing nothing.
 mkfifo "$scratch/release"

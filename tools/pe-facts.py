@@ -43,12 +43,14 @@ class Image:
          self.characteristics) = struct.unpack_from("<HHIIIHH", data, header + 4)
         optional = header + 24
         magic = struct.unpack_from("<H", data, optional)[0]
-        if magic != 0x20B:
-            raise ValueError("not a 64-bit program")
-        self.image_base = struct.unpack_from("<Q", data, optional + 24)[0]
+        if magic not in (0x10B, 0x20B):
+            raise ValueError("not a 32-bit or 64-bit program")
+        # The 64-bit header's stack and heap sizes take 8 bytes each: what follows them is
+        # 16 bytes further on.
+        wide = 16 if magic == 0x20B else 0
         self.dll_characteristics = struct.unpack_from("<H", data, optional + 70)[0]
-        directory_count = struct.unpack_from("<I", data, optional + 108)[0]
-        self.directories = [struct.unpack_from("<II", data, optional + 112 + 8 * i)
+        directory_count = struct.unpack_from("<I", data, optional + 92 + wide)[0]
+        self.directories = [struct.unpack_from("<II", data, optional + 96 + wide + 8 * i)
                             for i in range(directory_count)]
         self.sections = []
         for i in range(sections):
