@@ -73,6 +73,15 @@ for drive in f:floppy n:network r:cdrom s:ramdisk; do
     ln -s "$scratch/drive-$letter" "$WINEPREFIX/dosdevices/$letter:"
     printf '"%s:"="%s"\n' "$letter" "${drive#*:}" >>"$scratch/drives.reg"
 done
+# The links the window opens go through the shell to Wine's browser or mailer, which here is a
+# script that writes each into a record the driver reads (BRIMSEL_OPENED_LINKS).
+links="$scratch/opened-links"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$links" >"$scratch/record-link"
+chmod +x "$scratch/record-link"
+printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]\n"Browsers"="%s"\n"Mailers"="%s"\n' \
+    "$scratch/record-link" "$scratch/record-link" >>"$scratch/drives.reg"
+export BRIMSEL_OPENED_LINKS
+BRIMSEL_OPENED_LINKS="$(winpath "$links")"
 "$wine" regedit /S "$(winpath "$scratch/drives.reg")"
 "$wineserver" -k
 "$wineserver" -w

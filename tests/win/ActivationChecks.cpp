@@ -2,6 +2,8 @@
 
 #include "platform/Win32Text.h"
 
+#include <vector>
+
 namespace driver {
 namespace {
 
@@ -84,6 +86,54 @@ void checkActivationPassedOn(Report& report, HWND main, HWND active, HWND focus,
     report.check(passed,
                  "activated from the taskbar, the program passes on to " + what
                      + " (active: " + nameOf(state.hwndActive) + ", focus: " + nameOf(state.hwndFocus) + ")");
+}
+
+HWND focusOf(HWND window)
+{
+    return threadState(window).hwndFocus;
+}
+
+void pressKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void typeText(const std::wstring& text)
+{
+    std::vector<INPUT> inputs;
+    for (const wchar_t character : text)
+        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            inputs.push_back(input);
+        }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void movePointer(int x, int y, DWORD buttons)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
 }
 
 void typeKey(WORD key)

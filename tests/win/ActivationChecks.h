@@ -4,6 +4,7 @@
 // the system activates the application's window, the one the button stands for.
 #include "DriverSupport.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace driver {
@@ -14,5 +15,19 @@ void checkActivationPassedOn(Report& report, HWND main, HWND active, HWND focus,
 
 /// Presses and releases `key` on the keyboard, for whichever window has the focus.
 void typeKey(WORD key);
+
+/// Presses `keys` in turn and releases them in the opposite order: a chord such as Alt+Down.
+void pressKeys(std::initializer_list<WORD> keys);
+
+/// Types `text` character by character, as a keyboard of any layout would.
+void typeText(const std::wstring& text);
+
+/// The pointer moved to (`x`, `y`) on the screen with `buttons` (a press, a release or none) in
+/// one input: the press lands where it is meant to, whatever moves the system still has queued.
+void movePointer(int x, int y, DWORD buttons = 0);
+
+/// The window of `window`'s thread that has the keyboard focus, as the system tells another
+/// process; null for none.
+HWND focusOf(HWND window);
 
 } // namespace driver

@@ -22,6 +22,11 @@ void checkAboutDialog(Report& report, const Setup& setup);
 /// pictures, the application's title and Alt+E.
 void checkMessages(Report& report, const Setup& setup);
 
+/// The whole road with the keyboard alone: a folder typed and built with Enter, the boxes
+/// answered by their keys, the title by Tab and Space, the folder dialog by F4 and Alt+Down, Tab,
+/// the arrows and Enter, and the About dialog's links by Tab, Enter and Space.
+void checkKeyboardAlone(Report& report, const Setup& setup);
+
 /// The main window and the About dialog started at 144 dpi, sizes and places scaled by 1.5, and
 /// the About dialog at 120 dpi, where its face needs less room.
 void checkHighDpi(Report& report, const Setup& setup);

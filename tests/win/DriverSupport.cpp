@@ -204,6 +204,18 @@ std::string readFile(const std::wstring& path, bool& exists)
     return contents;
 }
 
+void checkSameAsNative(Report& report, const std::string& built)
+{
+    wchar_t path[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"BRIMSEL_EXPECTED_INDEX", path, MAX_PATH) == 0) {
+        std::printf("# no native index named: the window's index is not compared byte for byte\n");
+        return;
+    }
+    bool exists = false;
+    const std::string expected = readFile(path, exists);
+    report.check(exists && built == expected, "ALBUMS.INF is byte for byte the native brimsel-index's");
+}
+
 long long albumCount(const std::wstring& folder)
 {
     WIN32_FIND_DATAW entry{};

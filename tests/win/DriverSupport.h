@@ -98,6 +98,9 @@ void checkControls(Report& report, HWND window, const brimsel::forms::Form& form
                    bool (*painted)(const brimsel::forms::Control&) = nullptr);
 
 std::string readFile(const std::wstring& path, bool& exists);
+/// Holds the index the window wrote against the one the native command line wrote for the same
+/// collection, when the run names it (BRIMSEL_EXPECTED_INDEX).
+void checkSameAsNative(Report& report, const std::string& built);
 /// The album folders of `folder`, as the index counts them: every folder not hidden.
 long long albumCount(const std::wstring& folder);
 

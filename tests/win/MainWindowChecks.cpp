@@ -5,8 +5,6 @@
 
 #include "forms/FormTables.h"
 
-#include <cstdio>
-
 namespace driver {
 
 namespace {
@@ -60,18 +58,6 @@ void checkTitleBox(Report& report, HWND main)
     report.check(titleEdit && !IsWindowEnabled(titleEdit), "unticking it disables the title field again");
 }
 
-// The pointer moved to (`x`, `y`) on the screen with `buttons` (a press, a release or none) in
-// one input: the press lands where it is meant to, whatever moves the system still has queued.
-void movePointer(int x, int y, DWORD buttons = 0)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-    SendInput(1, &input, sizeof input);
-}
-
 // A real pointer on "&Esegui", with the collection in the destination field: held down on it,
 // the button is drawn pushed in; dragged off, it comes up again, and released there, nothing is
 // built.
@@ -94,20 +80,6 @@ void checkPressDraggedOff(Report& report, const Program& program, HWND main, con
     bool exists = false;
     readFile(folder + L"\\ALBUMS.INF", exists);
     report.check(!boxCame && !exists, "released off it, nothing is built");
-}
-
-// Holds the index the window wrote against the one the native command line wrote for the same
-// collection, when the run names it (BRIMSEL_EXPECTED_INDEX).
-void checkSameAsNative(Report& report, const std::string& built)
-{
-    wchar_t path[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"BRIMSEL_EXPECTED_INDEX", path, MAX_PATH) == 0) {
-        std::printf("# no native index named: the window's index is not compared byte for byte\n");
-        return;
-    }
-    bool exists = false;
-    const std::string expected = readFile(path, exists);
-    report.check(exists && built == expected, "ALBUMS.INF is byte for byte the native brimsel-index's");
 }
 
 // Builds the index, then declines to replace it; false when a step left the window in a state

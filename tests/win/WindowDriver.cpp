@@ -24,9 +24,10 @@ struct Group {
 };
 
 const Group Groups[] = {
-    {L"main", driver::checkMainWindow},   {L"folder", driver::checkFolderDialog},
-    {L"about", driver::checkAboutDialog}, {L"messages", driver::checkMessages},
-    {L"dpi", driver::checkHighDpi},       {L"dpi-change", driver::checkDpiChange},
+    {L"main", driver::checkMainWindow},        {L"folder", driver::checkFolderDialog},
+    {L"about", driver::checkAboutDialog},      {L"messages", driver::checkMessages},
+    {L"keyboard", driver::checkKeyboardAlone}, {L"dpi", driver::checkHighDpi},
+    {L"dpi-change", driver::checkDpiChange},
 };
 
 const Group* groupNamed(const std::wstring& name)
