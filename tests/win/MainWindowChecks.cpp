@@ -5,6 +5,8 @@
 
 #include "forms/FormTables.h"
 
+#include <commctrl.h>
+
 namespace driver {
 
 namespace {
@@ -32,6 +34,25 @@ void checkLayout(Report& report, HWND main)
     checkControls(report, main, brimsel::forms::mainForm(), dpi, paintedOnMainWindow);
     checkPaintedControls(report, main);
     checkTextsFit(report, main, brimsel::forms::mainForm(), dpi);
+}
+
+// The folder button shows only a picture: resting the pointer on it shows its name as a tooltip.
+void checkFolderButtonTip(Report& report, const Program& program, HWND main)
+{
+    const RECT place = placeOnScreen(main, "SpeedButton1");
+    const int x = (place.left + place.right) / 2;
+    const int y = (place.top + place.bottom) / 2;
+    movePointer(x - 1, y);
+    movePointer(x, y);
+    // A tooltip keeps its text to itself, not as its caption: it is asked for it.
+    const HWND tip = findWindowOf(program, L"", TOOLTIPS_CLASSW);
+    const std::string shown = tip ? fieldTextUtf8(tip) : "(none)";
+    report.check(shown == brimsel::forms::FolderButtonName,
+                 "resting on the folder button shows its name as a tooltip (\"" + shown + "\")");
+    // Off the window again, so that no tooltip lies over what later checks read.
+    movePointer(place.right + 40, place.bottom + 80);
+    if (tip)
+        pollUntil([&] { return !IsWindowVisible(tip); }, StepLimitMs);
 }
 
 // The taskbar's button stands for the application's window: activated from there, the program
@@ -127,6 +148,7 @@ void checkMainWindow(Report& report, const Setup& setup)
     if (!main)
         return;
     checkLayout(report, main);
+    checkFolderButtonTip(report, program, main);
     checkActivation(report, main);
     checkTitleBox(report, main);
     checkPressDraggedOff(report, program, main, setup.folder);

@@ -32,7 +32,7 @@ HICON programIcon(int size)
 MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner,
                        LinkOpener openLink)
     : FormWindow(forms::mainForm()), fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec),
-      openLink_(std::move(openLink)), painted_(form())
+      openLink_(std::move(openLink)), painted_(form()), toolTips_(form())
 {
     controls().onClick("SpeedButtonEsci", [this] { SpeedButtonEsciClick(); });
     controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
@@ -64,6 +64,7 @@ void MainWindow::show(int showCommand)
 void MainWindow::afterLayOut()
 {
     painted_.layOut(dpi());
+    toolTips_.layOut(handle(), painted_);
 }
 
 ComPtr<AccessibleObject> MainWindow::makeAccessible()
@@ -87,6 +88,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
+        toolTips_.followMouse(handle(), painted_, message, wParam, lParam);
         if (const std::optional<std::size_t> clicked = painted_.followMouse(handle(), message, lParam))
             controls().click(*clicked);
         return 0;

@@ -6,6 +6,7 @@
 #include "FormWindow.h"
 #include "HyperLabel.h"
 #include "PaintedControls.h"
+#include "PaintedToolTips.h"
 #include "forms/LastFolders.h"
 #include "index/IndexBuildCommand.h"
 
@@ -67,6 +68,7 @@ private:
     IndexBuildCommand command_;
     LinkOpener openLink_;
     PaintedControls painted_;
+    PaintedToolTips toolTips_;
     bool fittingTitle_ = false;
 };
 
