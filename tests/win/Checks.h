@@ -27,6 +27,11 @@ void checkMessages(Report& report, const Setup& setup);
 /// the arrows and Enter, and the About dialog's links by Tab, Enter and Space.
 void checkKeyboardAlone(Report& report, const Setup& setup);
 
+/// The windows read from this process as a screen reader reads them, through the system
+/// (AccessibleObjectFromWindow): the main window's painted label and buttons, DirEdit named by
+/// its label, a default action taken from outside, and the About dialog's link.
+void checkScreenReader(Report& report, const Setup& setup);
+
 /// The main window and the About dialog started at 144 dpi, sizes and places scaled by 1.5, and
 /// the About dialog at 120 dpi, where its face needs less room.
 void checkHighDpi(Report& report, const Setup& setup);

@@ -24,9 +24,13 @@ struct Group {
 };
 
 const Group Groups[] = {
-    {L"main", driver::checkMainWindow},        {L"folder", driver::checkFolderDialog},
-    {L"about", driver::checkAboutDialog},      {L"messages", driver::checkMessages},
-    {L"keyboard", driver::checkKeyboardAlone}, {L"dpi", driver::checkHighDpi},
+    {L"main", driver::checkMainWindow},
+    {L"folder", driver::checkFolderDialog},
+    {L"about", driver::checkAboutDialog},
+    {L"messages", driver::checkMessages},
+    {L"keyboard", driver::checkKeyboardAlone},
+    {L"reader", driver::checkScreenReader},
+    {L"dpi", driver::checkHighDpi},
     {L"dpi-change", driver::checkDpiChange},
 };
 
