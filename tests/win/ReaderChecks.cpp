@@ -41,22 +41,24 @@ VARIANT child(LONG id)
     return variant;
 }
 
+// The string `method` hands over for child `id`, freed once read.
+std::string textOf(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*method)(VARIANT, BSTR*), LONG id)
+{
+    BSTR text = nullptr;
+    const HRESULT result = (object.*method)(child(id), &text);
+    const std::string read = FAILED(result) ? "(failed)" : text ? brimsel::platform::narrowName(text) : "";
+    SysFreeString(text);
+    return read;
+}
+
 std::string nameOf(IAccessible& object, LONG id)
 {
-    BSTR name = nullptr;
-    const HRESULT result = object.get_accName(child(id), &name);
-    const std::string read = FAILED(result) ? "(failed)" : name ? brimsel::platform::narrowName(name) : "";
-    SysFreeString(name);
-    return read;
+    return textOf(object, &IAccessible::get_accName, id);
 }
 
 std::string shortcutOf(IAccessible& object, LONG id)
 {
-    BSTR shortcut = nullptr;
-    const HRESULT result = object.get_accKeyboardShortcut(child(id), &shortcut);
-    const std::string read = FAILED(result) ? "(failed)" : shortcut ? brimsel::platform::narrowName(shortcut) : "";
-    SysFreeString(shortcut);
-    return read;
+    return textOf(object, &IAccessible::get_accKeyboardShortcut, id);
 }
 
 LONG roleOf(IAccessible& object, LONG id)
