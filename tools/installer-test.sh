@@ -10,7 +10,8 @@
 #     refuses, with its own exit code and nothing changed (files, installed-programs entry),
 #     to replace a program that is running or a file another program holds, to put this
 #     version over a newer one, and to install for all users over an installation for this
-#     user or the reverse.
+#     user or the reverse. With pages, on a virtual X server, it asks to retry or cancel
+#     over a file another program holds, and Retry installs once the file is free.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -113,7 +114,16 @@ else
 fi
 
 # --- The installer under Wine ------------------------------------------------------------------
-unset DISPLAY WAYLAND_DISPLAY
+# A virtual X server of our own, on a display number it finds free, for the installer's pages;
+# Wine's server must know the display from its start.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" >/dev/null 2>&1 &
+held+=($!)
+for _ in $(seq 50); do
+    [[ -s "$scratch/display" ]] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$scratch/display")"
+unset WAYLAND_DISPLAY
 boot_wine
 x86_64-w64-mingw32-gcc -O2 -municode -o "$scratch/hold-file.exe" tools/hold-file.c
 
@@ -209,27 +219,116 @@ printf 'not an index' >"$collection/ALBUMS.INF"
 mkfifo "$scratch/answer"
 exec 3<>"$scratch/answer"
 script -qefc "'$wine' '$user_folder/brimsel-index.exe' '$(winpath "$collection")'" /dev/null <&3 >"$scratch/question" 2>&1 &
-held+=($!)
+asking=$!
+held+=($asking)
 check "brimsel-index.exe waits at its question" shows Sostituirlo "$scratch/question"
 check "over a running brimsel-index.exe, the installer refuses and changes nothing" \
     refuses $CANNOT_REPLACE "$user_folder" "$user_key"
 # No: the Enter of a terminal in raw mode is a carriage return.
 printf 'n\r' >&3
 exec 3>&-
-finish "${held[-1]}"
+finish $asking
 check "the installed brimsel-index.exe still runs" \
     bash -c "[[ \"\$('$wine' '$user_folder/brimsel-index.exe' --version </dev/null | tr -d '\r')\" == 'brimsel-index $version' ]]"
 
-# A file another program holds open, sharing nothing.
+# A file another program holds open, sharing nothing, until its input ends: it reads a pipe
+# whose one writer is this script (fd 4).
 mkfifo "$scratch/release"
-exec 4<>"$scratch/release"
-"$wine" "$scratch/hold-file.exe" "$(winpath "$user_folder/LICENSE")" <&4 >"$scratch/hold.log" 2>&1 &
-held+=($!)
+"$wine" "$scratch/hold-file.exe" "$(winpath "$user_folder/LICENSE")" <"$scratch/release" >"$scratch/hold.log" 2>&1 &
+holding=$!
+held+=($holding)
+exec 4>"$scratch/release"
 check "the licence is held open by another program" shows held "$scratch/hold.log"
 check "over a file held by another program, the installer refuses and changes nothing" \
     refuses $CANNOT_REPLACE "$user_folder" "$user_key"
+
+# With pages, as a user meets them: the default button of each page up to Install, then the
+# question whether to retry or cancel.
+# titled CAPTION: the shown windows with that caption, trailing blanks aside (Wine's 1x1
+# windows left out).
+titled() {
+    local window
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [[ "$(xdotool getwindowname "$window" | sed 's/ *$//')" == "$1" ]] || continue
+        (($(xwininfo -id "$window" | awk '/Width:/ { print $2 }') > 1)) && echo "$window"
+    done
+    return 0
+}
+# showing COUNT CAPTION: waits until that many windows with the caption are shown.
+showing() {
+    for _ in $(seq 100); do
+        [[ $(titled "$2" | wc -l) == "$1" ]] && return 0
+        sleep 0.2
+    done
+    echo "not $1 windows \"$2\": $(titled "$2" | wc -l)"
+    return 1
+}
+# keys WINDOW KEY...: a click at the window's corner, where no control is, makes it the active
+# window (Wine gives keys to that one alone); then the keys.
+keys() {
+    local window=$1
+    shift
+    xdotool mousemove --window "$window" 5 5 && sleep 0.2 && xdotool mousemove --window "$window" 6 5 && sleep 0.2
+    xdotool click 1
+    sleep 0.5
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 1
+    done
+}
+# asks: the installer with pages, from Welcome through the licence, the scope (as installed)
+# and the folder to Install; it asks, in a box with its own caption, and has written nothing.
+asks() {
+    local before window
+    mark_installation "$user_folder"
+    before=$(state "$user_folder" "$user_key")
+    "$wine" "$installer" </dev/null >/dev/null 2>&1 &
+    pages=$!
+    held+=($pages)
+    pages_window=
+    for _ in $(seq 100); do
+        for window in $(xdotool search --onlyvisible --name '^Brimsel' 2>/dev/null); do
+            (($(xwininfo -id "$window" | awk '/Width:/ { print $2 }') > 1)) && pages_window=$window
+        done
+        [[ -n "$pages_window" ]] && break
+        sleep 0.2
+    done
+    [[ -n "$pages_window" ]] || { echo "no installer window"; return 1; }
+    caption=$(xdotool getwindowname "$pages_window" | sed 's/ *$//')
+    keys "$pages_window" Return Return Return Return
+    showing 2 "$caption" || return 1
+    question=$(titled "$caption" | grep -vx "$pages_window")
+    [[ "$(state "$user_folder" "$user_key")" == "$before" ]] || { echo "written before the answer"; return 1; }
+}
+# cancels: Cancel ends the installation, and closing its pages ends the installer with 3.
+cancels() {
+    local before status=0
+    before=$(state "$user_folder" "$user_key")
+    keys "$question" Escape
+    showing 1 "$caption" || return 1
+    keys "$pages_window" Escape
+    wait "$pages" || status=$?
+    [[ $status == "$CANNOT_REPLACE" ]] || { echo "the installer exited with $status"; return 1; }
+    [[ "$(state "$user_folder" "$user_key")" == "$before" ]] || { echo "the installation changed"; return 1; }
+}
+# retries: Retry, once the file is free, installs every file. The installer is then ended at
+# its last page, before it could start the program.
+retries() {
+    keys "$question" Return
+    for _ in $(seq 100); do
+        grep -lq 'installed before' "$user_folder"/* || break
+        sleep 0.2
+    done
+    kill "$pages"
+    wait "$pages" 2>/dev/null || true
+    ! grep -l 'installed before' "$user_folder"/*
+}
+check "with pages, over a held file, the installer asks to retry or cancel" asks
+check "... Cancel ends it with its exit code, nothing changed" cancels
+check "with pages, over a held file, the installer asks again" asks
 exec 4>&-
-finish "${held[-1]}"
+finish $holding
+check "... Retry, once the file is free, installs every file" retries
 
 # A version is compared part by part, as numbers: 1.10.0 is newer than 1.1.0.
 for newer in 9.0.0 1.10.0 1.1.1; do
