@@ -35,8 +35,8 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES,winemenubuilder.exe=d"
 held=()
 cleanup() {
     local pid
-    for pid in "${held[@]}"; do kill "$pid" 2>/dev/null || true; done
     "$wineserver" -k 2>/dev/null || true
+    for pid in "${held[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -280,6 +280,7 @@ keys() {
 # and the folder to Install; it asks, in a box with its own caption, and has written nothing.
 asks() {
     local before window
+    question=
     mark_installation "$user_folder"
     before=$(state "$user_folder" "$user_key")
     "$wine" "$installer" </dev/null >/dev/null 2>&1 &
@@ -303,6 +304,7 @@ asks() {
 # cancels: Cancel ends the installation, and closing its pages ends the installer with 3.
 cancels() {
     local before status=0
+    [[ -n "$question" ]] || { echo "no question to answer"; return 1; }
     before=$(state "$user_folder" "$user_key")
     keys "$question" Escape
     showing 1 "$caption" || return 1
@@ -314,6 +316,7 @@ cancels() {
 # retries: Retry, once the file is free, installs every file. The installer is then ended at
 # its last page, before it could start the program.
 retries() {
+    [[ -n "$question" ]] || { echo "no question to answer"; return 1; }
     keys "$question" Return
     for _ in $(seq 100); do
         grep -lq 'installed before' "$user_folder"/* || break
