@@ -221,21 +221,25 @@ MemoryPicture pictureOf(HWND window)
     return screenPixels(place);
 }
 
-// What the screen shows of `window` once it has been painted: the same twice running.
-MemoryPicture settledPictureOf(HWND window)
+// What the screen shows of the link `link` once it is drawn at rest: its text in navy.
+MemoryPicture restingPictureOf(HWND link)
 {
-    RECT client{};
-    GetClientRect(window, &client);
-    MemoryPicture last = pictureOf(window);
+    MemoryPicture picture = pictureOf(link);
+    const std::uint32_t navy = pixelOf(RGB(0, 0, 128));
+    const auto drawn = [&] {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.at(x, y) == navy)
+                    return true;
+        return false;
+    };
     pollUntil(
         [&] {
-            MemoryPicture next = pictureOf(window);
-            const bool same = differingPixels(last, next, client) == 0;
-            last = std::move(next);
-            return same;
+            picture = pictureOf(link);
+            return picture.valid() && drawn();
         },
         StepLimitMs);
-    return last;
+    return picture;
 }
 
 void checkAboutByKeys(Report& report, const Program& program, HWND main)
@@ -247,7 +251,7 @@ void checkAboutByKeys(Report& report, const Program& program, HWND main)
         return;
     const HWND mail = aboutControl(about, "HyperLabel1");
     const HWND web = aboutControl(about, "HyperLabel2");
-    const MemoryPicture resting = settledPictureOf(mail);
+    const MemoryPicture resting = restingPictureOf(mail);
     pressKeys({VK_TAB});
     if (!focusComes(report, about, mail, "Tab goes to the mail link"))
         return;
