@@ -9,7 +9,9 @@
 #   - the installer: run silently under Wine, per machine and then per user, in a Wine prefix
 #     of its own; the installed brimsel-index.exe builds an index, the Start-menu shortcut and
 #     the installed-programs entry are there, and the uninstaller leaves nothing behind;
-#   - the zip: unpacked, its programs run from where they are.
+#   - the zip: unpacked, its programs run from where they are;
+#   - the Windows files' hardening, version records and manifests, and the installer's
+#     refusals (tools/installer-test.sh).
 #   bash tools/package-test.sh [OUTPUT_DIR]
 # The packages are kept in OUTPUT_DIR when one is named (tools/reproducible-check.sh compares
 # them with a second build). BRIMSEL_PACKAGE_BUILD and BRIMSEL_WINDOWS_BUILD are passed on to
@@ -34,20 +36,7 @@ bash tools/package.sh "$out"
 # The source package and the build's record stay in the build folder.
 debian_build="$(realpath -m "${BRIMSEL_PACKAGE_BUILD:-build/package}")/deb"
 
-passed=0
-failures=0
-# check DESCRIPTION COMMAND...: counts the command's success as a pass.
-check() {
-    local description=$1
-    shift
-    if "$@" >"$scratch/check.log" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failures=$((failures + 1))
-        echo "FAILED: $description" >&2
-        sed 's/^/  /' "$scratch/check.log" | tail -n 20 >&2
-    fi
-}
+source tools/checks.sh "$scratch"
 # One file matching the pattern in the output folder.
 package() {
     local found=("$out"/$1)
@@ -317,12 +306,15 @@ portable="$scratch/portable"
 mkdir -p "$portable"
 unzip -q "$zip" -d "$portable"
 check "the zip holds the two programs and the read-me, in one folder" \
-    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-1.1.0-win64/LEGGIMI.txt ./brimsel-1.1.0-win64/brimsel-index.exe ./brimsel-1.1.0-win64/brimsel.exe ' ]]"
+    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-1.1.0-win64/LEGGIMI.txt ./brimsel-1.1.0-win64/LICENSE ./brimsel-1.1.0-win64/brimsel-index.exe ./brimsel-1.1.0-win64/brimsel.exe ' ]]"
 check "the read-me is Italian text with Windows line ends" \
     bash -c "grep -q 'Uso senza installazione'\$'\r' '$portable/brimsel-1.1.0-win64/LEGGIMI.txt'"
 check "the zip's brimsel-index.exe builds an index where it is unpacked" run_index "$portable/brimsel-1.1.0-win64/brimsel-index.exe"
 check "the zip's programs stand alone, with version record and icon" \
     bash -c "$(declare -f windows_program); windows_program '$portable/brimsel-1.1.0-win64/brimsel.exe' && windows_program '$portable/brimsel-1.1.0-win64/brimsel-index.exe'"
 
+# The Windows release as it must be: hardened and described files, and an installer that
+# refuses what it cannot do instead of reporting success.
+bash tools/installer-test.sh "$out" || failures=$((failures + 1))
 echo "Packages: $passed passed, $failures failed"
 ((failures == 0))
