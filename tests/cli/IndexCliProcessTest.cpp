@@ -80,18 +80,19 @@ TEST_P(ProgramStreamsTest, AreThoseOfTheRunInThisProcess)
               readFile(twin / (std::string(c.folder) + "/ALBUMS.INF")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ProgramStreamsTest,
-                         ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
-                                           // Standard input is no terminal here, so the existing index is kept.
-                                           ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", OneNewAlbum + Replace + Kept},
-                                           ProgramCase{"UsageError",
-                                                       {"-x"},
-                                                       "Musica",
-                                                       2,
-                                                       "",
-                                                       "brimsel-index: opzione sconosciuta: -x\n"
-                                                       "Usare 'brimsel-index --help' per maggiori informazioni.\n"}),
-                         test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgramStreamsTest,
+    ::testing::Values(ProgramCase{"Written", {"--title", "Raccolta"}, "Musica", 0, Created, ""},
+                      // Standard input is no terminal here, so the existing index is kept.
+                      ProgramCase{"KeptWithoutATerminal", {}, "Tenuta", 3, "", OneNewAlbum + Replace + Kept},
+                      ProgramCase{"UsageError",
+                                  {"-x"},
+                                  "Musica",
+                                  2,
+                                  "",
+                                  "brimsel-index: opzione sconosciuta: -x\n"
+                                  "Usare 'brimsel-index --help' per maggiori informazioni.\n"}),
+    test::ByLabel());
 
 // --- What only a process shows -------------------------------------------------------------------
 

@@ -59,8 +59,7 @@ TEST_P(AppearingIndexTest, LeadsToTheQuestion)
 
     EXPECT_FALSE(ending.signalled);
     EXPECT_EQ(ending.number, GetParam().exitCode);
-    EXPECT_NE(readFile(errors).find("File ALBUMS.INF esistente. Sostituirlo ?"), std::string::npos)
-        << readFile(errors);
+    EXPECT_NE(readFile(errors).find("File ALBUMS.INF esistente. Sostituirlo ?"), std::string::npos) << readFile(errors);
     const std::string index = readFile(folder + "/ALBUMS.INF");
     if (GetParam().replaced)
         EXPECT_EQ(index.size(), 2 * 260u);
