@@ -3,8 +3,8 @@
 // What every accessible object of the program shares: its reference count, the interfaces it
 // answers for (IUnknown, IDispatch, IAccessible), and the IDispatch methods that no client of
 // the program's objects uses (clients call IAccessible's own methods; scripting through
-// IDispatch is left out). Methods a kind of object does not override answer E_NOTIMPL, or, for
-// those of a child it does not have, E_INVALIDARG.
+// IDispatch is left out), and the properties no control of the program has (help, and names and
+// values set by a tool). Each kind of object answers the rest of IAccessible itself.
 #include "AccessibilityCalls.h"
 
 #include <string>
