@@ -43,6 +43,11 @@ std::string readCaption(std::string_view caption)
     return read;
 }
 
+std::string accessibleNameOf(const Form& form)
+{
+    return std::string(form.caption.empty() ? form.accessibleName : form.caption);
+}
+
 std::string accessibleNameOf(const Form& form, const Control& control)
 {
     if (!control.accessibleName.empty())

@@ -33,6 +33,9 @@ Role roleOf(const Form& form);
 /// A caption as it is read: without the "&" that marks its access key ("&&" reads "&").
 std::string readCaption(std::string_view caption);
 
+/// The name of `form` (UTF-8): its caption, or its own accessible name when it shows none.
+std::string accessibleNameOf(const Form& form);
+
 /// The name of `control` (UTF-8): its own accessible name, else its label's caption, else its
 /// caption, as read. Empty when it has none of them.
 std::string accessibleNameOf(const Form& form, const Control& control);

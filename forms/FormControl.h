@@ -113,6 +113,8 @@ struct Form {
     std::vector<Control> controls; ///< in creation order, which is also drawing order
     /// The button Enter presses while a field has the focus; empty for none.
     std::string_view defaultButton;
+    /// What assistive technology calls a form that shows no caption.
+    std::string_view accessibleName;
 };
 
 /// The control of `form` named `name`; throws std::out_of_range when it has none, which is a

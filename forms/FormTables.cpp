@@ -142,6 +142,7 @@ const Form& mainForm()
             Row(K::CheckBox, "TitleCheckBox", "Titolo della compilation MP3", {2, 2, 183, 17}).bold().tab(2, true),
         },
         "SpeedButton2",
+        "",
     };
     return form;
 }
@@ -163,6 +164,7 @@ const Form& selectDirForm()
             Row(K::StaticText, "StaticText1", "Directory di destinazione", {3, 0, 145, 17}).bold().tab(4, false),
         },
         "SDButtonOK",
+        "Directory di destinazione",
     };
     return form;
 }
@@ -217,6 +219,7 @@ const Form& aboutForm()
                 .autoSized(Alignment::Right),
         },
         "ButtonOk",
+        "",
     };
     return form;
 }

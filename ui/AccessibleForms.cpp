@@ -289,6 +289,9 @@ void installFormAccessibility()
 void exposeForm(QWidget& window, const forms::Form& form)
 {
     installFormAccessibility();
+    // A window that shows its caption is named by it; the folder dialog shows none.
+    if (form.caption.empty())
+        window.setAccessibleName(fromTable(forms::accessibleNameOf(form)));
     for (const forms::Control& control : form.controls) {
         QWidget* const widget = controlWidget(window, control);
         if (!widget || forms::roleOf(control) == forms::Role::None)

@@ -322,8 +322,8 @@ def main():
     keys('shift+Tab')
     expect_focus(frame, 'text', FOLDER, 'Shift+Tab')
     keys('F4')
-    # No caption: its title bar shows a blank.
-    dialog = window('dialog', '')
+    # No caption in its title bar, but a name for a screen reader: the heading it shows.
+    dialog = window('dialog', 'Directory di destinazione')
     expect_children(dialog, FOLDER_DIALOG, 'folder dialog')
     keys('Tab')
     expect_focus(dialog, 'combo box', 'Unit\u00e0', 'Tab from OK')

@@ -70,11 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExposedCase{{"Frame"}, aboutForm, "Bevel1", Role::None, "", ""}),
     test::ByLabel());
 
-TEST(AccessibilityTest, TheMainFormIsAWindowAndTheOthersAreDialogs)
+TEST(AccessibilityTest, TheMainFormIsAWindowAndTheOthersAreDialogsEachWithAName)
 {
     EXPECT_EQ(roleOf(mainForm()), Role::Window);
     EXPECT_EQ(roleOf(selectDirForm()), Role::Dialog);
     EXPECT_EQ(roleOf(aboutForm()), Role::Dialog);
+    EXPECT_EQ(accessibleNameOf(mainForm()), "Brimsel v1.1");
+    EXPECT_EQ(accessibleNameOf(aboutForm()), "Informazioni");
+    // The folder dialog shows no caption; it is named after the heading it shows.
+    EXPECT_EQ(accessibleNameOf(selectDirForm()), "Directory di destinazione");
 }
 
 TEST(AccessibilityTest, ACaptionReadsWithoutTheMarkOfItsAccessKey)

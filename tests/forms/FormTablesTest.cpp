@@ -182,6 +182,7 @@ TEST(AccessKeyOrderTest, WindowlessControlsComeBeforeWindowedOnesWhateverTheCrea
                         control("Next", ControlKind::SpeedButton, "Avanti", {120, 0, 50, 20}),
                         control("Check", ControlKind::CheckBox, "&Nuovo", {60, 30, 50, 20}),
                     },
+                    {},
                     {}};
     std::vector<std::string_view> names;
     for (const Control* control : accessKeyOrder(form))

@@ -196,8 +196,8 @@ void AccessibleFormsTest::eachWindowHasTheRoleAndNameOfItsForm()
     QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&shown(table));
     QVERIFY(window);
     QCOMPARE(window->role(), brimsel::ui::accessibleRole(forms::roleOf(table)));
-    // The folder dialog has no caption, and shows a blank in its title bar.
-    QCOMPARE(window->text(QAccessible::Name).trimmed(), fromTable(table.caption));
+    // The folder dialog shows no caption, but is named all the same.
+    QCOMPARE(window->text(QAccessible::Name).trimmed(), fromTable(forms::accessibleNameOf(table)));
 }
 
 void AccessibleFormsTest::everyRowTellsWhatItsFormSays_data()

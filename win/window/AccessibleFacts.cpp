@@ -44,7 +44,7 @@ AccessibleFacts factsOf(const forms::Form& form, const forms::Control& control)
 AccessibleFacts factsOf(const forms::Form& form)
 {
     AccessibleFacts facts;
-    facts.name = platform::wideName(form.caption);
+    facts.name = platform::wideName(forms::accessibleNameOf(form));
     facts.role = msaaRole(forms::roleOf(form));
     return facts;
 }

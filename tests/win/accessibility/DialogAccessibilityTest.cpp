@@ -122,6 +122,8 @@ TEST_F(DialogAccessibilityTest, TheFolderDialogsListAndDrivesAreNamed)
             const test::ComPtr<IAccessible> object = test::objectOf(window);
             ASSERT_TRUE(object);
             EXPECT_EQ(test::roleOf(*object.Get()), ROLE_SYSTEM_DIALOG);
+            // No caption in its title bar, but a name for a screen reader.
+            EXPECT_EQ(test::nameOf(*object.Get()), L"Directory di destinazione");
             expectControls(
                 window, form,
                 {{"SDButtonOK", L"OK", ROLE_SYSTEM_PUSHBUTTON, L"Alt+O", STATE_SYSTEM_FOCUSED | STATE_SYSTEM_FOCUSABLE},
