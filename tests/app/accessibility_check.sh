@@ -58,22 +58,16 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 # albums in a copy that brimsel-index indexes; another folder for the folder dialog to hand back.
 title="Raccolta di prova"
 mkdir -p "$work/Musica/Verdi - Aida/CD1" "$work/Musica/Verdi - Aida/CD2" "$work/Musica/Paolo Conte" \
-    "$work/Musica/Mina/CD1" "$work/Altro" "$work/bin" "$work/copia"
+    "$work/Musica/Mina/CD1" "$work/Altro" "$work/copia"
 cp -a "$work/Musica" "$work/copia/"
 head -c 260 /dev/zero >"$work/Musica/ALBUMS.INF"
 "$indexer" --title "$title" "$work/copia/Musica" >"$work/indexer.txt" 2>&1 ||
     fail "brimsel-index failed: $(cat "$work/indexer.txt")"
 
-cat >"$work/bin/xdg-open" <<'OPENER'
-#!/bin/sh
-printf '%s\n' "$1" >>"$BRIMSEL_CHECK_OPENED"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export BRIMSEL_CHECK_OPENED="$work/opened.txt"
-: >"$BRIMSEL_CHECK_OPENED"
+record_links
 
 cd "$work"
-PATH="$work/bin:$PATH" "$program" 2>"$work/stderr.txt" &
+"$program" 2>"$work/stderr.txt" &
 pid=$!
 
 /usr/bin/python3 "$here/accessibility_walk.py" "$work/Musica" "$work/Altro" "$title" "$BRIMSEL_CHECK_OPENED" ||

@@ -33,14 +33,7 @@ fail() {
 source "$(dirname "$0")/x-session.sh"
 open_scratch
 
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<'OPENER'
-#!/bin/sh
-printf '%s\n' "$1" >>"$BRIMSEL_CHECK_OPENED"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export BRIMSEL_CHECK_OPENED="$work/opened.txt"
-: >"$BRIMSEL_CHECK_OPENED"
+record_links
 
 if [[ "$desktop" == openbox ]]; then
     start_openbox "$work/openbox.txt" || fail "openbox did not start"
@@ -68,7 +61,7 @@ expect_colour() {
 opened() { cat "$BRIMSEL_CHECK_OPENED"; }
 
 cd "$work"
-PATH="$work/bin:$PATH" "$program" 2>"$work/stderr.txt" &
+"$program" 2>"$work/stderr.txt" &
 pid=$!
 
 main=$(window_named "Brimsel v1.1") || fail "no main window"

@@ -5,6 +5,8 @@
 #                       NAME and prints its id; fails when none came
 #   start_openbox LOG   starts openbox, its pid in $wm and its output in LOG, and waits up to 10
 #                       seconds for it to manage the screen; fails when it did not
+#   record_links        puts an xdg-open first on the PATH ($work/bin) that only writes each
+#                       link it is asked to open, one a line, into $BRIMSEL_CHECK_OPENED
 #   alt_e_ends WINDOW   presses Alt+E over the main window WINDOW and checks, with the script's
 #                       fail, that the program ($pid) ends within 10 seconds with status 0
 
@@ -13,6 +15,18 @@ open_scratch() {
     pid=
     wm=
     trap 'scratch_cleanup' EXIT
+}
+
+record_links() {
+    mkdir -p "$work/bin"
+    cat >"$work/bin/xdg-open" <<'OPENER'
+#!/bin/sh
+printf '%s\n' "$1" >>"$BRIMSEL_CHECK_OPENED"
+OPENER
+    chmod +x "$work/bin/xdg-open"
+    export BRIMSEL_CHECK_OPENED="$work/opened.txt"
+    : >"$BRIMSEL_CHECK_OPENED"
+    PATH="$work/bin:$PATH"
 }
 
 scratch_cleanup() {
