@@ -2,6 +2,7 @@
 // hand out, reached through the system (AccessibleObjectFromWindow), which marshals each call
 // into the program.
 #include "AboutParts.h"
+#include "AccessibleText.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 
@@ -35,20 +36,12 @@ private:
 
 VARIANT child(LONG id)
 {
-    VARIANT variant{};
-    variant.vt = VT_I4;
-    variant.lVal = id;
-    return variant;
+    return brimsel::test::childVariant(id);
 }
 
-// The string `method` hands over for child `id`, freed once read.
 std::string textOf(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*method)(VARIANT, BSTR*), LONG id)
 {
-    BSTR text = nullptr;
-    const HRESULT result = (object.*method)(child(id), &text);
-    const std::string read = FAILED(result) ? "(failed)" : text ? brimsel::platform::narrowName(text) : "";
-    SysFreeString(text);
-    return read;
+    return brimsel::platform::narrowName(brimsel::test::accessibleText(object, method, id));
 }
 
 std::string nameOf(IAccessible& object, LONG id)

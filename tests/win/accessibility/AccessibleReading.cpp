@@ -1,5 +1,7 @@
 #include "AccessibleReading.h"
 
+#include "../AccessibleText.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -9,20 +11,12 @@ namespace {
 
 VARIANT child(LONG id)
 {
-    VARIANT variant{};
-    variant.vt = VT_I4;
-    variant.lVal = id;
-    return variant;
+    return childVariant(id);
 }
 
-// The string `method` hands over for child `id`, freed once read.
 std::wstring textOf(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*method)(VARIANT, BSTR*), LONG id)
 {
-    BSTR text = nullptr;
-    const HRESULT result = (object.*method)(child(id), &text);
-    std::wstring read = FAILED(result) ? L"(failed)" : text ? std::wstring(text, SysStringLen(text)) : L"";
-    SysFreeString(text);
-    return read;
+    return accessibleText(object, method, id);
 }
 
 LONG number(HRESULT result, VARIANT& answer)
