@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                   std::u16string(50, u'a') + std::u16string(10, u'x'),
                   60},
         FieldCase{{"BeyondUffffCountsOnce"}, repeated(Note, 61), 122, repeated(Note, 60), 120},
-        FieldCase{{"AccentedLettersCountOnce"}, std::u16string(61, u'\u00E8'), 61, std::u16string(60, u'\u00E8'), 60}),
+        FieldCase{{"AccentedLettersCountOnce"}, std::u16string(61, u'\u00E8'), 61, std::u16string(60, u'\u00E8'), 60},
+        // The 60th character is a pair: kept whole, not taken for a place inside one.
+        FieldCase{{"PairAsTheLastCharacterThatFits"},
+                  std::u16string(59, u'a') + Note + u"bbb",
+                  64,
+                  std::u16string(59, u'a') + Note,
+                  61}),
     test::ByLabel());
 
 // The most an edit takes, pasted at once: cut in one step. Each measure is counted, so that a
