@@ -24,12 +24,17 @@ std::size_t longestStartWithin(std::u16string_view text, std::size_t budget, con
     std::size_t fits = 0;
     std::size_t passes = text.size() + 1;
     while (passes - fits > 1) {
-        const std::size_t middle = fits + (passes - fits) / 2;
-        const std::size_t candidate = atCharacter(text, middle);
-        if (candidate > fits && storedLength(text.substr(0, candidate)) <= budget)
+        std::size_t candidate = atCharacter(text, fits + (passes - fits) / 2);
+        // Halfway lies inside the pair that starts where the search stands: the pair's end is
+        // the one place left to try before it.
+        if (candidate == fits)
+            candidate = fits + 2;
+        if (candidate >= passes)
+            break;
+        if (storedLength(text.substr(0, candidate)) <= budget)
             fits = candidate;
         else
-            passes = middle;
+            passes = candidate;
     }
     return fits;
 }
