@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{{"DriveFolder"}, PathStyle::Windows, "c:\\a\\b", 3, "c:\\a", "c:\\a\\"},
         PathCase{{"DriveTopFolder"}, PathStyle::Windows, "c:/a", 3, "c:/", "c:/"},
         PathCase{{"DriveRelative"}, PathStyle::Windows, "c:name", 2, "c:", "c:"},
+        PathCase{{"CurrentDriveRoot"}, PathStyle::Windows, "\\", 1, "", "\\"},
+        PathCase{{"CurrentDriveFolder"}, PathStyle::Windows, "\\Musica", 1, "\\", "\\"},
         PathCase{{"Share"}, PathStyle::Windows, "\\\\nas\\musica\\Verdi", 13, "\\\\nas\\musica\\", "\\\\nas\\musica\\"},
         PathCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", 12, "", "\\\\nas\\"}),
     test::ByLabel());
@@ -61,11 +63,16 @@ TEST(PathsTest, LiesInComparesNamesAsTheSystemDoes)
     EXPECT_FALSE(pathLiesIn("/Media/usb", "/media", PathStyle::Posix));
     EXPECT_TRUE(pathLiesIn("D:/Musica", "d:\\", PathStyle::Windows));
     EXPECT_TRUE(pathLiesIn("c:\\CAFÉ\\x", "C:\\café", PathStyle::Windows)) << "Latin-1 letters in either case";
+    EXPECT_TRUE(pathLiesIn("c:Musica", "c:", PathStyle::Windows)) << "a name after the drive lies in its parent";
+    EXPECT_TRUE(pathLiesIn("C:Musica\\x", "c:\\", PathStyle::Windows)) << "and in the drive's root";
+    EXPECT_FALSE(pathLiesIn("c:Musica", "d:", PathStyle::Windows));
 }
 
 TEST(PathsTest, FoldsAsciiAndLatinOneLettersOnly)
 {
     EXPECT_EQ(foldedName("ÀÉÎ×Þ AZ az Ÿ"), "àéî×þ az az Ÿ");
+    EXPECT_EQ(foldedName("\xC3X\xC3\xC3\x80"), "\xC3x\xC3\xC3\xA0")
+        << "a byte that starts no character is passed over alone";
 }
 
 } // namespace
