@@ -1,5 +1,7 @@
 #include "Paths.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace brimsel::platform {
@@ -27,7 +29,8 @@ std::size_t pathRootLength(std::string_view path, PathStyle style)
             end = path.find_first_of("\\/", end + 1);
         return end == std::string_view::npos ? path.size() : end + 1;
     }
-    return 0;
+    // "\a": the root of the current drive.
+    return !path.empty() && isPathSeparator(path[0], style) ? 1 : 0;
 }
 
 std::string joinPath(std::string_view folder, std::string_view name, PathStyle style)
@@ -73,10 +76,11 @@ std::string foldedName(std::string_view name)
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 'A' && byte <= 'Z') {
             text[i] = static_cast<char>(byte + 32);
-        } else if (byte == 0xC3 && i + 1 < text.size()) {
+        } else if (byte == 0xC3 && i + 1 < text.size()
+                   && utf8::isContinuation(static_cast<unsigned char>(text[i + 1]))) {
             const auto next = static_cast<unsigned char>(text[i + 1]);
             // Latin-1's capitals, but for the multiplication sign.
-            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+            if (next <= 0x9E && next != 0x97)
                 text[i + 1] = static_cast<char>(next + 32);
             ++i;
         }
@@ -93,6 +97,10 @@ bool pathLiesIn(std::string_view path, std::string_view folder, PathStyle style)
         outer = foldedName(outer);
         std::replace(inner.begin(), inner.end(), '/', '\\');
         std::replace(outer.begin(), outer.end(), '/', '\\');
+        // "c:name" lies in "c:", its parent, and in the drive's root as "c:\name" does.
+        for (std::string* drivePath : {&inner, &outer})
+            if (drivePath->size() > 2 && (*drivePath)[1] == ':' && (*drivePath)[2] != '\\')
+                drivePath->insert(2, 1, '\\');
     }
     const char separator = pathSeparator(style);
     if (inner.empty() || inner.back() != separator)

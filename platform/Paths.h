@@ -25,8 +25,8 @@ bool isPathSeparator(char c, PathStyle style = NativePathStyle);
 /// The separator that `style` writes.
 char pathSeparator(PathStyle style = NativePathStyle);
 
-/// The length of the root that begins `path`: "/" on POSIX; "c:\" (or "c:"), or
-/// "\\server\share\" on Windows. 0 for a relative path.
+/// The length of the root that begins `path`: "/" on POSIX; "c:\" (or "c:"), "\\server\share\",
+/// or "\" (the current drive's) on Windows. 0 for a relative path.
 std::size_t pathRootLength(std::string_view path, PathStyle style = NativePathStyle);
 
 /// `name` inside `folder`, with the style's separator and without doubling one that `folder`
