@@ -98,12 +98,14 @@ constexpr std::string_view FolderNotWritable = "cartella non scrivibile";
 constexpr std::string_view ReadOnlyFileSystem = "file system di sola lettura";
 constexpr std::string_view NoFreeInode = "nessun inode libero";
 constexpr std::string_view PathTooLong = "percorso troppo lungo";
+constexpr std::string_view ProtectedIndex = "ALBUMS.INF immutabile o di sola aggiunta";
+constexpr std::string_view AppendOnlyFolder = "cartella di sola aggiunta";
+constexpr std::string_view OtherUsersIndex = "ALBUMS.INF di un altro utente in una cartella condivisa";
 constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 200° record in poi):";
 
 // What was left out, and why (--dry-run, --verbose).
 constexpr std::string_view LeftOutFolder = "Cartella esclusa: ";
-constexpr std::string_view UnreadableFolder = "Cartella illeggibile, 0 CD: ";
-constexpr std::string_view UnreadableDestination = "Directory illeggibile, nessun album";
+constexpr std::string_view Vanished = "Spostata, sostituita o rimossa durante la lettura: ";
 constexpr std::string_view ReadFailure = "Errore di lettura in ";
 constexpr std::string_view ListingRefused = "Impossibile elencare ";
 constexpr std::string_view AttributesRefused = "Impossibile leggere gli attributi di ";

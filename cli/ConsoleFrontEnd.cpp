@@ -38,9 +38,8 @@ MessageAnswer readYesNo(std::istream& in, std::ostream& err)
     }
 }
 
-ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, const platform::FileSystem& fs, std::istream& in,
-                                 DirectoryStreams& streams)
-    : replace_(replace), terminal_(terminal), fs_(fs), in_(in), streams_(streams)
+ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, std::istream& in, DirectoryStreams& streams)
+    : replace_(replace), terminal_(terminal), in_(in), streams_(streams)
 {
 }
 
@@ -53,7 +52,7 @@ MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
 {
     // What replacing would change, before the question, whoever answers it.
     std::ostream& err = streams_.err();
-    err << changeLine(readIndexFile(fs_, question.indexPath, platform::FollowLink::No), question.table) << '\n';
+    err << changeLine(question.existing, question.table) << '\n';
     switch (replace_) {
     case ReplaceAnswer::Yes:
         err << question.text << texts::AnsweredYes << '\n' << std::flush;

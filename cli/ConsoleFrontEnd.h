@@ -5,10 +5,6 @@
 
 #include <iosfwd>
 
-namespace brimsel::platform {
-class FileSystem;
-}
-
 namespace brimsel::cli {
 
 class DirectoryStreams;
@@ -19,10 +15,8 @@ class DirectoryStreams;
 /// terminal, the answer is No, and a line after the question says so and names --yes.
 class ConsoleFrontEnd final : public CommandFrontEnd {
 public:
-    /// `terminal`: `in` is a terminal, where the question can be asked. `fs` reads the index
-    /// that a replace question is about.
-    ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, const platform::FileSystem& fs, std::istream& in,
-                    DirectoryStreams& streams);
+    /// `terminal`: `in` is a terminal, where the question can be asked.
+    ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, std::istream& in, DirectoryStreams& streams);
 
     MessageAnswer showMessage(std::string_view text, MessageKind kind, MessageButtons buttons) override;
     MessageAnswer askToReplace(const ReplaceQuestion& question) override;
@@ -33,7 +27,6 @@ private:
 
     ReplaceAnswer replace_;
     bool terminal_;
-    const platform::FileSystem& fs_;
     std::istream& in_;
     DirectoryStreams& streams_;
 };

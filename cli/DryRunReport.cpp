@@ -8,7 +8,6 @@
 #include "index/AlbumRules.h"
 #include "index/AlbumTable.h"
 #include "index/IndexBuildCommand.h"
-#include "index/IndexFileReader.h"
 #include "platform/AnsiCodec.h"
 
 #include <algorithm>
@@ -92,6 +91,9 @@ std::string_view refusalText(platform::WriteRefusal refusal)
     case platform::WriteRefusal::ReadOnlyFileSystem: return texts::ReadOnlyFileSystem;
     case platform::WriteRefusal::NoFreeInode: return texts::NoFreeInode;
     case platform::WriteRefusal::PathTooLong: return texts::PathTooLong;
+    case platform::WriteRefusal::ProtectedFile: return texts::ProtectedIndex;
+    case platform::WriteRefusal::AppendOnlyFolder: return texts::AppendOnlyFolder;
+    case platform::WriteRefusal::OtherUsersFile: return texts::OtherUsersIndex;
     case platform::WriteRefusal::None: break;
     }
     return {};
@@ -129,8 +131,7 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
         out << texts::WouldCreate << printable(result.indexPath) << '\n';
         return;
     }
-    out << texts::WouldReplace << printable(result.indexPath) << '\n'
-        << changeLine(readIndexFile(fs, result.indexPath, platform::FollowLink::No), table) << '\n';
+    out << texts::WouldReplace << printable(result.indexPath) << '\n' << changeLine(result.existing, table) << '\n';
 }
 
 } // namespace brimsel::cli

@@ -33,7 +33,7 @@ BuildRequest requestFor(const Options& options, const std::string& directory)
 ExitCode buildAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
     DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
-    ConsoleFrontEnd frontEnd(options.replace, console.interactive, fs, console.in, streams);
+    ConsoleFrontEnd frontEnd(options.replace, console.interactive, console.in, streams);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     bool kept = false;
@@ -68,7 +68,7 @@ ExitCode buildAll(const Options& options, platform::FileSystem& fs, const platfo
 ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
     DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
-    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, console.interactive, fs, console.in, streams);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, console.interactive, console.in, streams);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     for (const std::string& directory : options.directories) {

@@ -61,6 +61,18 @@ std::vector<std::string> albumLines(const std::string& album, const std::vector<
     return lines;
 }
 
+// What befell a folder that could not be read whole.
+std::string_view failureLabel(platform::ListingError kind, const ListingFailure& failure)
+{
+    switch (kind) {
+    case platform::ListingError::Gone: return texts::Vanished;
+    case platform::ListingError::Refused:
+        return failure.entry.empty() ? texts::ListingRefused : texts::AttributesRefused;
+    case platform::ListingError::Failed: break;
+    }
+    return texts::ReadFailure;
+}
+
 } // namespace
 
 std::string attributeReasons(platform::AttributeSet attributes)
@@ -106,23 +118,13 @@ std::vector<std::string> ScanReport::leftOut(const platform::FileSystem& fs) con
     for (const platform::DirEntry& folder : skippedFolders_)
         lines.push_back(std::string(texts::LeftOutFolder) + quoted(folder.name) + " ("
                         + attributeReasons(folder.attributes) + ")");
+    // What could not be read ended the build there; it is named with its whole path.
     for (const ListingFailure& failure : failures_) {
-        const std::string error = fs.describeError(failure.error).text;
-        // What is there but could not be read is named with its whole path: the build ended there.
-        if (const platform::ListingError kind = fs.classifyListingError(failure.error);
-            kind != platform::ListingError::Gone) {
-            std::string path = failure.folder.empty() ? destination_ : fs.join(destination_, failure.folder);
-            if (!failure.entry.empty())
-                path = fs.join(path, failure.entry);
-            const std::string_view what = kind == platform::ListingError::Failed ? texts::ReadFailure
-                : failure.entry.empty()                                          ? texts::ListingRefused
-                                                                                 : texts::AttributesRefused;
-            lines.push_back(std::string(what) + quoted(path) + ": " + error);
-            continue;
-        }
-        const std::string why = " (" + error + ")";
-        lines.push_back(failure.folder.empty() ? std::string(texts::UnreadableDestination) + why
-                                               : std::string(texts::UnreadableFolder) + quoted(failure.folder) + why);
+        std::string path = failure.folder.empty() ? destination_ : fs.join(destination_, failure.folder);
+        if (!failure.entry.empty())
+            path = fs.join(path, failure.entry);
+        lines.push_back(std::string(failureLabel(fs.classifyListingError(failure.error), failure)) + quoted(path) + ": "
+                        + fs.describeError(failure.error).text);
     }
     for (const std::string& album : albumFolders_)
         if (const auto entries = albumEntries_.find(album); entries != albumEntries_.end())

@@ -54,7 +54,8 @@ std::vector<std::string> subfoldersOf(const platform::FileSystem& fs, std::strin
     // Hidden and system folders are passed over by the listing itself; files are ruled out
     // before their attributes are read.
     const auto sieve = [](std::string_view name, platform::EntryKind kind) {
-        return kind != platform::EntryKind::File && !platform::isDotEntry(name);
+        const bool mayBeFolder = kind != platform::EntryKind::File && !platform::isDotEntry(name);
+        return mayBeFolder ? platform::EntryNeed::Decisive : platform::EntryNeed::None;
     };
     const platform::ListingStart start = fs.list(folder, platform::Attribute::Directory, sieve);
     if (!start.listing)

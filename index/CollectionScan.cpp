@@ -4,10 +4,13 @@
 #include "ScanObserver.h"
 #include "platform/FileSystem.h"
 
+#include <functional>
+
 namespace brimsel {
 namespace {
 
 using platform::EntryKind;
+using platform::EntryNeed;
 using platform::isDotEntry;
 using platform::Attribute::Directory;
 
@@ -18,52 +21,64 @@ bool mayBeFolder(EntryKind kind)
     return kind == EntryKind::Folder || kind == EntryKind::Unknown;
 }
 
-// What a listing is asked for. Without an observer, only entries that can count, and the
-// listing may pass over hidden and system ones as the rules allow; with one, everything.
+// What a listing is asked for. The entries that can count are decisive, with or without an
+// observer, so that a scan that reports ends exactly where one that does not would. An observer
+// is shown everything else too, hidden and system entries included, as far as it can be read.
 struct ListingRequest {
     platform::AttributeSet requested;
     platform::EntrySieve sieve;
 };
 
-ListingRequest requestFor(const ScanObserver* observer, platform::EntrySieve countable)
+ListingRequest requestFor(const ScanObserver* observer, std::function<bool(std::string_view, EntryKind)> counts)
 {
     if (!observer)
-        return {Directory, std::move(countable)};
-    return {Directory | platform::SpecialAttributes,
-            [](std::string_view name, EntryKind) { return !isDotEntry(name); }};
+        return {Directory, [counts](std::string_view name, EntryKind kind) {
+                    return counts(name, kind) ? EntryNeed::Decisive : EntryNeed::None;
+                }};
+    return {Directory | platform::SpecialAttributes, [counts](std::string_view name, EntryKind kind) {
+                if (isDotEntry(name))
+                    return EntryNeed::None;
+                return counts(name, kind) ? EntryNeed::Decisive : EntryNeed::Shown;
+            }};
+}
+
+// Whether an entry delivered for `request` decides anything. With an observer the listing also
+// delivers the hidden and system entries that a plain scan's listing passes over.
+bool decides(const platform::DirEntry& entry)
+{
+    return entry.need == EntryNeed::Decisive && platform::deliveredFor(entry.attributes, Directory);
 }
 
 } // namespace
 
-std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination, std::string_view album,
-                              ScanObserver* observer, std::optional<ListingFailure>* failure)
+std::int32_t CountDiscFolders(const platform::OpenFolder& destination, std::string_view album, ScanObserver* observer,
+                              std::optional<ListingFailure>* failure)
 {
     const ListingRequest request = requestFor(
         observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && isDiscFolderName(name); });
-    const platform::ListingStart start = fs.list(fs.join(destination, album), request.requested, request.sieve);
+    const platform::ListingStart start = destination.listFolder(album, request.requested, request.sieve);
     std::int32_t count = 0;
     ListingFailure broken{std::string(album), start.error, {}};
     if (start.listing) {
         platform::DirEntry entry;
         while (start.listing->next(entry)) {
-            if (observer && !isDotEntry(entry.name))
+            if (observer)
                 observer->albumEntry(album, entry);
-            if (isDiscFolder(entry))
+            if (decides(entry) && isDiscFolder(entry))
                 ++count;
         }
         broken.error = start.listing->error();
         broken.entry = start.listing->failedEntry();
     }
-    if (broken.error != 0) {
-        if (observer)
-            observer->listingFailed(broken);
-        // A folder that has gone counts no disc; one that may not be listed, or whose disk
-        // failed, counts nothing that can be trusted.
-        if (failure && fs.classifyListingError(broken.error) != platform::ListingError::Gone)
-            *failure = broken;
-        return start.listing ? count : 0;
-    }
-    return count;
+    if (broken.error == 0)
+        return count;
+    if (observer)
+        observer->listingFailed(broken);
+    // An album folder that was listed a moment ago and cannot be read whole now, for whatever
+    // reason, counts nothing that can be trusted.
+    if (failure)
+        *failure = broken;
+    return 0;
 }
 
 void SortAlbums(AlbumTable& table)
@@ -75,54 +90,53 @@ void SortAlbums(AlbumTable& table)
                 table.exchange(i, j);
 }
 
-ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec, std::string_view destination,
-                      AlbumTable& table, ScanObserver* observer)
+ScanResult ScanAlbums(const platform::OpenFolder& destination, const platform::AnsiCodec& codec, AlbumTable& table,
+                      ScanObserver* observer)
 {
-    const ListingRequest request = requestFor(
-        observer, [](std::string_view name, EntryKind kind) { return mayBeFolder(kind) && !isDotEntry(name); });
-    const platform::ListingStart start = fs.list(destination, request.requested, request.sieve);
+    // Past the table's last slot nothing more is stored, so nothing more decides: a scan
+    // without an observer stops there, and one with an observer only shows the rest.
+    bool full = false;
+    const ListingRequest request = requestFor(observer, [&full](std::string_view name, EntryKind kind) {
+        return !full && mayBeFolder(kind) && !isDotEntry(name);
+    });
+    const platform::ListingStart start = destination.list(request.requested, request.sieve);
     ScanResult result;
     if (!start.listing) {
         const ListingFailure unlisted{{}, start.error, {}};
         if (observer)
             observer->listingFailed(unlisted);
-        if (fs.classifyListingError(start.error) != platform::ListingError::Gone)
-            result.failure = unlisted;
+        result.failure = unlisted;
         return result;
     }
 
     platform::DirEntry entry;
-    bool cutShort = false;
     while (start.listing->next(entry)) {
         if (isDotEntry(entry.name))
             continue;
         if (observer)
             observer->destinationEntry(entry);
-        if (!isAlbumFolder(entry))
+        if (!decides(entry) || !isAlbumFolder(entry))
             continue;
         if (table.albumCount() == AlbumTable::Slots) {
             result.overflow = true;
-            // An observer is shown the rest of the folder; nothing more is stored.
+            full = true;
             if (observer)
                 continue;
-            cutShort = true;
             break;
         }
         // The record stores the converted name; the folder itself is opened by its own name.
         table.appendAlbum(storedAlbumName(codec, entry.name).bytes,
-                          CountDiscFolders(fs, destination, entry.name, observer, &result.failure));
+                          CountDiscFolders(destination, entry.name, observer, &result.failure));
         // A disk that fails ends the scan: what it would go on to read cannot be trusted either.
         if (result.failure)
             return result;
     }
-    if (const int error = start.listing->error(); error != 0 && !cutShort) {
+    if (const int error = start.listing->error(); error != 0 && !full) {
         const ListingFailure broken{{}, error, start.listing->failedEntry()};
         if (observer)
             observer->listingFailed(broken);
-        if (fs.classifyListingError(error) != platform::ListingError::Gone) {
-            result.failure = broken;
-            return result;
-        }
+        result.failure = broken;
+        return result;
     }
     SortAlbums(table);
     return result;

@@ -11,7 +11,7 @@
 namespace brimsel {
 namespace platform {
 class AnsiCodec;
-class FileSystem;
+class OpenFolder;
 } // namespace platform
 
 /// What a scan found beyond what the table holds.
@@ -24,18 +24,19 @@ struct ScanResult {
     std::optional<ListingFailure> failure;
 };
 
-/// Appends a record to `table` for each album folder directly inside `destination`, with its
-/// stored name and its disc folders counted, then sorts the album records (AlbumRules.h).
-/// A destination that has gone adds nothing, an album folder that has gone counts 0. Record 1
-/// is never touched. An `observer` is shown every entry on the way (see ScanObserver). A folder
-/// that may not be listed, a listing that fails midway, or one whose entries' attributes cannot
-/// be read, ends the scan with `failure` set.
-ScanResult ScanAlbums(const platform::FileSystem& fs, const platform::AnsiCodec& codec, std::string_view destination,
-                      AlbumTable& table, ScanObserver* observer = nullptr);
+/// Appends a record to `table` for each album folder directly inside the open folder
+/// `destination`, with its stored name and its disc folders counted, then sorts the album
+/// records (AlbumRules.h). Record 1 is never touched. A folder that may not be listed, a listing
+/// that fails midway, a decisive entry whose attributes cannot be read, or a folder that went
+/// while it was read (it was there a moment before, so its albums are not known to be none),
+/// ends the scan with `failure` set. An `observer` is shown every entry on the way (see
+/// ScanObserver); it changes nothing of what is read, stored or ends the scan.
+ScanResult ScanAlbums(const platform::OpenFolder& destination, const platform::AnsiCodec& codec, AlbumTable& table,
+                      ScanObserver* observer = nullptr);
 
 /// The number of disc folders in the album folder `album` of `destination`; 0 when the album
-/// folder cannot be listed, and then `failure`, where given, tells why unless it has gone.
-std::int32_t CountDiscFolders(const platform::FileSystem& fs, std::string_view destination, std::string_view album,
+/// folder cannot be read whole, and then `failure`, where given, tells why.
+std::int32_t CountDiscFolders(const platform::OpenFolder& destination, std::string_view album,
                               ScanObserver* observer = nullptr, std::optional<ListingFailure>* failure = nullptr);
 
 /// Sorts records 2 to AlbumCount by name with the ASCII letters upper-cased, by exchanges:

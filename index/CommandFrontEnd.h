@@ -6,6 +6,7 @@
 namespace brimsel {
 
 class AlbumTable;
+struct IndexFile;
 
 enum class MessageKind { Error, Warning, Information };
 enum class MessageButtons { Ok, YesNo };
@@ -17,6 +18,7 @@ enum class MessageAnswer { Ok, Yes, No };
 struct ReplaceQuestion {
     std::string_view text;      ///< the question itself (UTF-8)
     std::string_view indexPath; ///< the index that would be replaced
+    const IndexFile& existing;  ///< that index as read from the folder being built
     const AlbumTable& table;    ///< the table that would replace it
 };
 

@@ -7,6 +7,15 @@
 #include "platform/FileSystem.h"
 
 namespace brimsel {
+namespace {
+
+// An index, read from the folder being built, for what replacing it would change.
+IndexFile existingIndex(const platform::OpenFolder& destination)
+{
+    return readIndexFile(destination, IndexBuildCommand::IndexFileName, platform::FollowLink::No);
+}
+
+} // namespace
 
 IndexBuildCommand::IndexBuildCommand(platform::FileSystem& fs, const platform::AnsiCodec& codec)
     : fs_(fs), codec_(codec)
@@ -27,62 +36,76 @@ void IndexBuildCommand::storeTitle(const BuildRequest& request)
 }
 
 std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& request, CommandFrontEnd& frontEnd,
-                                                      ScanObserver* observer, std::string& indexPath)
+                                                      ScanObserver* observer,
+                                                      std::unique_ptr<platform::OpenFolder>& destination)
 {
-    const std::string& destination = request.destination;
-    if (destination.empty() || !fs_.isFolder(destination))
+    // The folder is tested and held by one opening: everything after reads and writes that
+    // one folder, whatever its path comes to name meanwhile.
+    if (!request.destination.empty())
+        destination = fs_.openFolder(request.destination);
+    if (!destination)
         return refuse(frontEnd, messages::WrongDirectory);
 
     storeTitle(request);
-    const ScanResult scan = ScanAlbums(fs_, codec_, destination, table_, observer);
+    const ScanResult scan = ScanAlbums(*destination, codec_, table_, observer);
     // A folder read only in part would make an index that silently lacks albums.
     if (scan.failure)
         return BuildResult{BuildOutcome::IoFailed, fs_.describeError(scan.failure->error)};
+    // A folder moved away or replaced while it was read: an index written there would not be
+    // the index of the folder that the user named.
+    if (const int moved = destination->placeError()) {
+        if (observer)
+            observer->listingFailed(ListingFailure{{}, moved, {}});
+        return BuildResult{BuildOutcome::IoFailed, fs_.describeError(moved)};
+    }
     if (scan.overflow)
         return refuse(frontEnd, messages::TooManyAlbums);
 
     const std::int64_t needed = std::int64_t{table_.albumCount()} * sizeof(TAlbumRecord);
-    if (fs_.freeSpace(destination) < needed)
+    if (destination->freeSpace() < needed)
         return refuse(frontEnd, messages::NoSpace);
-
-    indexPath = fs_.join(destination, IndexFileName);
     return std::nullopt;
 }
 
-bool IndexBuildCommand::mayReplace(CommandFrontEnd& frontEnd, const std::string& indexPath) const
+bool IndexBuildCommand::mayReplace(CommandFrontEnd& frontEnd, const platform::OpenFolder& destination,
+                                   const std::string& indexPath) const
 {
-    return frontEnd.askToReplace(ReplaceQuestion{messages::ReplaceExisting, indexPath, table_}) == MessageAnswer::Yes;
+    const IndexFile existing = existingIndex(destination);
+    const ReplaceQuestion question{messages::ReplaceExisting, indexPath, existing, table_};
+    return frontEnd.askToReplace(question) == MessageAnswer::Yes;
 }
 
 BuildResult IndexBuildCommand::run(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer)
 {
-    std::string indexPath;
-    if (std::optional<BuildResult> ended = prepare(request, frontEnd, observer, indexPath))
+    std::unique_ptr<platform::OpenFolder> destination;
+    if (std::optional<BuildResult> ended = prepare(request, frontEnd, observer, destination))
         return *ended;
 
+    const std::string indexPath = fs_.join(request.destination, IndexFileName);
     // A disk that cannot tell whether the index is there ends the build: taking it for absent
     // would replace it without the question.
-    const platform::Existence existing = fs_.fileExists(indexPath);
+    const platform::Existence existing = destination->fileExists(IndexFileName);
     if (existing.failure)
         return BuildResult{BuildOutcome::IoFailed, *existing.failure};
-    if (existing.exists && !mayReplace(frontEnd, indexPath))
+    if (existing.exists && !mayReplace(frontEnd, *destination, indexPath))
         return BuildResult{BuildOutcome::Kept, {}};
-    return write(frontEnd, indexPath, existing.exists ? platform::Replace::Yes : platform::Replace::No);
+    return write(frontEnd, *destination, indexPath, existing.exists ? platform::Replace::Yes : platform::Replace::No);
 }
 
-BuildResult IndexBuildCommand::write(CommandFrontEnd& frontEnd, const std::string& indexPath, platform::Replace replace)
+BuildResult IndexBuildCommand::write(CommandFrontEnd& frontEnd, platform::OpenFolder& destination,
+                                     const std::string& indexPath, platform::Replace replace)
 {
-    platform::WriteResult written = fs_.writeFile(indexPath, table_.fileImage(), replace);
+    platform::WriteResult written = destination.writeFile(IndexFileName, table_.fileImage(), replace);
     // Another program wrote an index since there was none: the question, as if it had been there.
     if (written.status == platform::WriteStatus::Exists) {
-        if (!mayReplace(frontEnd, indexPath))
+        if (!mayReplace(frontEnd, destination, indexPath))
             return BuildResult{BuildOutcome::Kept, {}};
-        written = fs_.writeFile(indexPath, table_.fileImage(), platform::Replace::Yes);
+        written = destination.writeFile(IndexFileName, table_.fileImage(), platform::Replace::Yes);
     }
     switch (written.status) {
     case platform::WriteStatus::CannotCreate: {
-        // The system's reason, where the folder itself takes no new file, for a front end that
-        // can say more than the message.
+        // The system's reason, where there is one, for a front end that can say more than the
+        // message.
         BuildResult refused = refuse(frontEnd, messages::CannotCreate);
         refused.error = written.error;
         return refused;
@@ -99,12 +122,14 @@ BuildResult IndexBuildCommand::write(CommandFrontEnd& frontEnd, const std::strin
 DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer)
 {
     DryRunResult result;
-    if (const std::optional<BuildResult> ended = prepare(request, frontEnd, observer, result.indexPath)) {
+    std::unique_ptr<platform::OpenFolder> destination;
+    if (const std::optional<BuildResult> ended = prepare(request, frontEnd, observer, destination)) {
         if (ended->outcome == BuildOutcome::IoFailed)
             result.failure = ended->error;
         return result;
     }
-    const platform::Existence existing = fs_.fileExists(result.indexPath);
+    result.indexPath = fs_.join(request.destination, IndexFileName);
+    const platform::Existence existing = destination->fileExists(IndexFileName);
     if (existing.failure) {
         result.failure = existing.failure;
         result.failedAt = result.indexPath;
@@ -112,7 +137,9 @@ DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFront
     }
     result.wouldWrite = true;
     result.wouldReplace = existing.exists;
-    result.refusal = fs_.refusalToWrite(result.indexPath);
+    if (existing.exists)
+        result.existing = existingIndex(*destination);
+    result.refusal = destination->refusalToWrite(IndexFileName);
     return result;
 }
 

@@ -3,9 +3,11 @@
 #include "AlbumTable.h"
 #include "BuildRequest.h"
 #include "CommandFrontEnd.h"
+#include "IndexFileReader.h"
 #include "platform/FileSystem.h"
 #include "platform/IoError.h"
 
+#include <memory>
 #include <optional>
 
 namespace brimsel {
@@ -36,6 +38,8 @@ struct DryRunResult {
     bool wouldWrite = false;
     /// An ALBUMS.INF exists and would be replaced after the question.
     bool wouldReplace = false;
+    /// With wouldReplace, the index there as read.
+    IndexFile existing;
     std::string indexPath;
     /// The build would end on this error of a failing disk, in the standard error report.
     std::optional<platform::IoError> failure;
@@ -68,12 +72,15 @@ public:
 
 private:
     /// The steps before the question: destination, title, scan, free space. Returns how the
-    /// build ended, or nothing when it goes on to write `indexPath`.
+    /// build ended, or nothing when it goes on to write into `destination`, the folder it read,
+    /// held open.
     std::optional<BuildResult> prepare(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer,
-                                       std::string& indexPath);
+                                       std::unique_ptr<platform::OpenFolder>& destination);
     BuildResult refuse(CommandFrontEnd& frontEnd, std::string_view message);
-    bool mayReplace(CommandFrontEnd& frontEnd, const std::string& indexPath) const;
-    BuildResult write(CommandFrontEnd& frontEnd, const std::string& indexPath, platform::Replace replace);
+    bool mayReplace(CommandFrontEnd& frontEnd, const platform::OpenFolder& destination,
+                    const std::string& indexPath) const;
+    BuildResult write(CommandFrontEnd& frontEnd, platform::OpenFolder& destination, const std::string& indexPath,
+                      platform::Replace replace);
     void storeTitle(const BuildRequest& request);
 
     platform::FileSystem& fs_;

@@ -41,11 +41,14 @@ IndexDefect readIndex(std::string_view bytes, IndexContents& contents)
     return IndexDefect::None;
 }
 
-IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path, platform::FollowLink follow)
+namespace {
+
+// One byte more than a well-formed index holds is enough to tell any file apart.
+constexpr std::size_t ReadLimit = MaxIndexSize + 1;
+
+IndexFile indexFrom(const platform::ReadResult& read)
 {
     IndexFile file;
-    // One byte more than a well-formed index holds is enough to tell any file apart.
-    const platform::ReadResult read = fs.readFile(path, MaxIndexSize + 1, follow);
     if (read.status == platform::ReadStatus::Failed) {
         file.error = read.error;
         return file;
@@ -59,6 +62,18 @@ IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path, p
     if (file.defect == IndexDefect::None)
         file.defect = readIndex(read.bytes, file.contents);
     return file;
+}
+
+} // namespace
+
+IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path, platform::FollowLink follow)
+{
+    return indexFrom(fs.readFile(path, ReadLimit, follow));
+}
+
+IndexFile readIndexFile(const platform::OpenFolder& folder, std::string_view name, platform::FollowLink follow)
+{
+    return indexFrom(folder.readFile(name, ReadLimit, follow));
 }
 
 } // namespace brimsel

@@ -48,4 +48,7 @@ struct IndexFile {
 /// FollowLink::No a symbolic link) is not opened at all.
 IndexFile readIndexFile(const platform::FileSystem& fs, std::string_view path, platform::FollowLink follow);
 
+/// Reads the index `name` in the open folder `folder`, the same way.
+IndexFile readIndexFile(const platform::OpenFolder& folder, std::string_view name, platform::FollowLink follow);
+
 } // namespace brimsel

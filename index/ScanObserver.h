@@ -7,8 +7,9 @@
 
 namespace brimsel {
 
-/// A folder that is there but whose contents could not be read whole: this user may not list
-/// it, or the disk or the file system broke the listing off. (A folder that has gone is none.)
+/// A folder whose contents could not be read whole: this user may not list it, the disk or the
+/// file system broke the listing off, or the folder went (removed, moved away or replaced)
+/// while it was read. Each ends the build.
 struct ListingFailure {
     std::string folder; ///< the album folder's own name; empty for the destination itself
     int error = 0;      ///< the system's error number, for FileSystem::describeError
@@ -17,7 +18,8 @@ struct ListingFailure {
 
 /// Watches a scan for a report of what it left out and why. A scan with an observer looks at
 /// every entry, hidden and system ones included, but stores exactly what a scan without one
-/// stores; a scan without one reads nothing more than it needs.
+/// stores and ends exactly where one without one ends: what it reads only to report it never
+/// ends anything. A scan without one reads nothing more than it needs.
 class ScanObserver {
 public:
     virtual ~ScanObserver() = default;
@@ -29,8 +31,8 @@ public:
     /// An entry, other than "." and "..", of the album folder `album` (the folder's own name).
     virtual void albumEntry(std::string_view album, const platform::DirEntry& entry) = 0;
 
-    /// A folder that could not be listed, or read whole: the destination itself when
-    /// `failure.folder` is empty, else an album folder, whose count is then 0.
+    /// A folder that could not be read whole, which ends the build: the destination itself when
+    /// `failure.folder` is empty, else an album folder.
     virtual void listingFailed(const ListingFailure& failure) = 0;
 };
 

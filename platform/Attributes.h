@@ -42,6 +42,18 @@ constexpr EntryKind entryKindOf(AttributeSet attributes)
     return (attributes & Attribute::Directory) ? EntryKind::Folder : EntryKind::File;
 }
 
+/// What an entry's kind alone tells of its attribute set, where no more can be read.
+constexpr AttributeSet attributesOfKind(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Folder: return Attribute::Directory;
+    case EntryKind::File: return Attribute::Archive;
+    case EntryKind::Link: return Attribute::ReparsePoint;
+    case EntryKind::Unknown: break;
+    }
+    return 0;
+}
+
 /// True for the entries "." and "..", which every folder but a root lists.
 constexpr bool isDotEntry(std::string_view name)
 {

@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -10,7 +11,8 @@ namespace brimsel::platform {
 
 /// An in-memory file layer for the cases that real folders cannot show on a test machine:
 /// attribute bits that POSIX has no notion of, folders that cannot be listed although the
-/// tests run as root, a chosen amount of free space, and writes that fail.
+/// tests run as root, entries whose attributes cannot be read, a chosen amount of free space,
+/// writes that fail, and folders that go while they are read.
 /// Paths use "/"; a relative path is taken from the current directory, which starts at "/".
 /// "/" itself always exists. Like its attributes, its error numbers are Windows system error
 /// codes.
@@ -40,6 +42,16 @@ public:
     void breakListing(const std::string& path, int error) { broken_[path] = error; }
     /// Reading the file `path` fails with the Windows system error code `error`.
     void makeUnreadable(const std::string& path, int error) { unreadable_[path] = error; }
+    /// The attributes of the entry `path` cannot be read, with the Windows system error code
+    /// `error`: a listing of its folder breaks off there where the entry is decisive, and shows
+    /// it with what its kind tells otherwise.
+    void hideAttributes(const std::string& path, int error) { hiddenAttributes_[path] = error; }
+    /// Just before the folder `path` is listed, `change` runs once, as another program that
+    /// changes the disk while a build reads it.
+    void beforeListing(std::string path, std::function<void()> change)
+    {
+        beforeListing_ = std::make_pair(std::move(path), std::move(change));
+    }
     void setFreeSpace(std::int64_t bytes) { freeSpace_ = bytes; }
     /// The volumes it reports; "/" alone, a fixed disk, until set.
     void setVolumes(std::vector<Volume> volumes) { volumes_ = std::move(volumes); }
@@ -50,7 +62,8 @@ public:
     {
         appearing_ = std::make_pair(std::move(path), std::move(contents));
     }
-    /// Removes the file `path`.
+    /// Removes the entry `path`, and all a folder holds. A folder added again at that path is
+    /// another folder: one opened before does not reach it.
     void remove(const std::string& path);
 
     /// The contents of a file, when it exists.
@@ -61,21 +74,25 @@ public:
     std::string join(std::string_view folder, std::string_view name) const override;
     ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const override;
     bool isFolder(std::string_view path) const override;
-    std::int64_t freeSpace(std::string_view path) const override;
     Existence fileExists(std::string_view path) const override;
-    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) override;
-    WriteRefusal refusalToWrite(std::string_view path) const override;
+    std::unique_ptr<OpenFolder> openFolder(std::string_view path) override;
     ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const override;
     std::string currentDirectory() const override { return current_; }
     std::optional<IoError> changeDirectory(std::string_view path) override;
     std::vector<Volume> volumes() const override { return volumes_; }
 
 private:
+    friend class FakeOpenFolder;
+
     struct Entry {
         AttributeSet attributes = 0;
         std::string contents;
+        unsigned identity = 0; ///< tells apart entries that had the same path one after the other
     };
     const Entry* find(std::string_view path) const;
+    std::int64_t freeSpace(std::string_view path) const;
+    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace);
+    WriteRefusal refusalToWrite(std::string_view path) const;
     /// `path` made absolute and without "." and ".." steps.
     std::string absolute(std::string_view path) const;
 
@@ -84,6 +101,9 @@ private:
     std::map<std::string, int, std::less<>> unlistable_;
     std::map<std::string, int, std::less<>> unreadable_;
     std::map<std::string, int, std::less<>> broken_;
+    std::map<std::string, int, std::less<>> hiddenAttributes_;
+    mutable std::optional<std::pair<std::string, std::function<void()>>> beforeListing_;
+    unsigned identities_ = 0;
     std::string current_ = "/";
     std::vector<Volume> volumes_{Volume{"/", {}, VolumeKind::Fixed}};
     std::int64_t freeSpace_ = std::int64_t{1} << 40;

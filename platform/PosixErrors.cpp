@@ -84,6 +84,11 @@ IoError PosixFileSystem::describeError(int error) const
 
 ListingError PosixFileSystem::classifyListingError(int error) const
 {
+    return classifyErrno(error);
+}
+
+ListingError classifyErrno(int error)
+{
     switch (error) {
     case ENOENT:
     case ENOTDIR:

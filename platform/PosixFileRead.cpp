@@ -2,23 +2,37 @@
 #include "PosixDescriptor.h"
 #include "PosixFileSystem.h"
 #include "PosixFolder.h"
+#include "PosixOpenFolder.h"
 
 #include <cerrno>
 #include <fcntl.h>
 
 namespace brimsel::platform {
 
+namespace {
+
+ReadResult failed(int error)
+{
+    return ReadResult{ReadStatus::Failed, {}, 0, ioErrorFromErrno(error)};
+}
+
+} // namespace
+
 ReadResult PosixFileSystem::readFile(std::string_view path, std::size_t limit, FollowLink follow) const
 {
-    const auto failed = [](int error) { return ReadResult{ReadStatus::Failed, {}, 0, ioErrorFromErrno(error)}; };
     const EntryInFolder entry = openEntryFolder(path);
     if (!entry.folder)
         return failed(errno);
+    return readFileIn(entry.folder.get(), entry.name, limit, follow);
+}
+
+ReadResult readFileIn(int folder, const std::string& name, std::size_t limit, FollowLink follow)
+{
     // What the entry is, found before it is opened: opening a device or a pipe can have effects
     // of its own (a terminal allocated, a tape rewound, a writer let through).
     const int noFollow = follow == FollowLink::No ? AT_SYMLINK_NOFOLLOW : 0;
     struct stat seen {};
-    if (fstatat(entry.folder.get(), entry.name.c_str(), &seen, noFollow) != 0)
+    if (fstatat(folder, name.c_str(), &seen, noFollow) != 0)
         return failed(errno);
     if (!S_ISREG(seen.st_mode))
         return ReadResult{ReadStatus::NotAFile, {}, 0, {}};
@@ -27,7 +41,7 @@ ReadResult PosixFileSystem::readFile(std::string_view path, std::size_t limit, F
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow == FollowLink::No ? O_NOFOLLOW : 0);
     FileDescriptor file;
     do
-        file = FileDescriptor(openat(entry.folder.get(), entry.name.c_str(), flags));
+        file = FileDescriptor(openat(folder, name.c_str(), flags));
     while (!file && errno == EINTR);
     if (!file)
         return errno == ELOOP ? ReadResult{ReadStatus::NotAFile, {}, 0, {}} : failed(errno);

@@ -19,10 +19,8 @@ public:
     std::string join(std::string_view folder, std::string_view name) const override;
     ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const override;
     bool isFolder(std::string_view path) const override;
-    std::int64_t freeSpace(std::string_view path) const override;
     Existence fileExists(std::string_view path) const override;
-    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) override;
-    WriteRefusal refusalToWrite(std::string_view path) const override;
+    std::unique_ptr<OpenFolder> openFolder(std::string_view path) override;
     ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const override;
     std::string currentDirectory() const override;
     std::optional<IoError> changeDirectory(std::string_view path) override;
@@ -34,5 +32,8 @@ public:
 /// The file layer's error for a system error number: the Windows code for the same condition,
 /// with its text.
 IoError ioErrorFromErrno(int error);
+
+/// What a system error number from a folder listing says of the folder.
+ListingError classifyErrno(int error);
 
 } // namespace brimsel::platform

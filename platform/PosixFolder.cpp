@@ -22,9 +22,8 @@ FileDescriptor openRetrying(int at, const std::string& path, int flags)
     return fd;
 }
 
-FileDescriptor openFolderAt(int at, std::string_view path)
+FileDescriptor openFolderAt(int at, std::string_view path, int flags)
 {
-    constexpr int flags = O_RDONLY | O_DIRECTORY;
     if (path.size() < PATH_MAX)
         return openRetrying(at, std::string(path), flags);
     // The longest head that the system takes whole, up to a separator; then the rest from there.
@@ -33,25 +32,28 @@ FileDescriptor openFolderAt(int at, std::string_view path)
         errno = ENAMETOOLONG;
         return {};
     }
-    const FileDescriptor head = openRetrying(at, cut == 0 ? "/" : std::string(path.substr(0, cut)), flags);
+    const FileDescriptor head =
+        openRetrying(at, cut == 0 ? "/" : std::string(path.substr(0, cut)), O_PATH | O_DIRECTORY);
     if (!head)
         return {};
-    return openFolderAt(head.get(), path.substr(cut + 1));
+    return openFolderAt(head.get(), path.substr(cut + 1), flags);
 }
 
-// A path by which the system finds `name` in the open folder: the plain one where it is short
-// enough, else one through the folder's descriptor (Linux's /proc).
+// A path by which the system finds `name` in the open folder itself, whatever its path names by
+// now: one through the folder's descriptor (Linux's /proc). Without /proc, the plain path, which
+// is right while the folder's path names it.
 std::string pathOf(int folder, std::string_view folderPath, std::string_view name)
 {
+    static const bool throughDescriptors = access("/proc/self/fd", X_OK) == 0;
+    if (throughDescriptors) {
+        char self[32];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d/", folder);
+        return self + std::string(name);
+    }
     std::string path(folderPath);
     if (!path.empty() && path.back() != '/')
         path += '/';
-    path += name;
-    if (path.size() < PATH_MAX)
-        return path;
-    char self[32];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d/", folder);
-    return self + std::string(name);
+    return path += name;
 }
 
 // The attribute's whole value, however long (Samba follows the text with a binary record);
@@ -79,9 +81,19 @@ bool readAttribute(const std::string& path, std::vector<char>& value)
 
 } // namespace
 
-FileDescriptor openFolder(std::string_view path)
+FileDescriptor openFolderToList(std::string_view path)
 {
-    return openFolderAt(AT_FDCWD, path);
+    return openFolderAt(AT_FDCWD, path, O_RDONLY | O_DIRECTORY);
+}
+
+FileDescriptor openFolderToReach(std::string_view path)
+{
+    return openFolderAt(AT_FDCWD, path, O_PATH | O_DIRECTORY);
+}
+
+FileDescriptor openSubfolder(int folder, const std::string& name)
+{
+    return openRetrying(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
 }
 
 EntryInFolder openEntryFolder(std::string_view path)
@@ -90,7 +102,7 @@ EntryInFolder openEntryFolder(std::string_view path)
     const std::size_t slash = path.rfind('/');
     entry.folderPath = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(path.substr(0, slash));
     entry.name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    entry.folder = openFolder(entry.folderPath);
+    entry.folder = openFolderToReach(entry.folderPath);
     return entry;
 }
 
@@ -115,20 +127,26 @@ int dosAttributes(int folder, std::string_view folderPath, std::string_view name
     return 0;
 }
 
-int attributesOf(int folder, std::string_view folderPath, std::string_view name, const struct stat& info,
-                 AttributeSet& attributes)
+AttributeSet statAttributes(int folder, std::string_view name, mode_t mode)
 {
-    attributes = 0;
-    if (S_ISLNK(info.st_mode)) {
+    AttributeSet attributes = 0;
+    if (S_ISLNK(mode)) {
         attributes |= Attribute::ReparsePoint;
         struct stat target {};
         if (fstatat(folder, std::string(name).c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode))
             attributes |= Attribute::Directory;
     } else {
-        attributes |= S_ISDIR(info.st_mode) ? Attribute::Directory : Attribute::Archive;
-        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        attributes |= S_ISDIR(mode) ? Attribute::Directory : Attribute::Archive;
+        if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             attributes |= Attribute::ReadOnly;
     }
+    return attributes;
+}
+
+int attributesOf(int folder, std::string_view folderPath, std::string_view name, const struct stat& info,
+                 AttributeSet& attributes)
+{
+    attributes = statAttributes(folder, name, info.st_mode);
     // A name starting with "." is hidden to anybody who lists the folder, whatever an attribute
     // kept by Wine or Samba says besides.
     if (!name.empty() && name[0] == '.' && !isDotEntry(name))

@@ -15,17 +15,25 @@ namespace brimsel::platform {
 
 /// Opens the folder `path` for listing and for calls relative to it, a part at a time where the
 /// whole path is too long for the system; an empty descriptor and errno on failure.
-FileDescriptor openFolder(std::string_view path);
+FileDescriptor openFolderToList(std::string_view path);
+
+/// Opens the folder `path` for calls relative to it alone (O_PATH): it opens for anybody who may
+/// reach it, listable or not. An empty descriptor and errno on failure.
+FileDescriptor openFolderToReach(std::string_view path);
+
+/// Opens the folder `name` in the open folder `folder` for listing, never through a symbolic
+/// link that `name` is; an empty descriptor and errno on failure.
+FileDescriptor openSubfolder(int folder, const std::string& name);
 
 /// An entry reached through the folder that holds it.
 struct EntryInFolder {
-    FileDescriptor folder;  ///< the folder that holds the entry, open
+    FileDescriptor folder;  ///< the folder that holds the entry, open for calls relative to it
     std::string folderPath; ///< that folder's path, as the caller gave it
     std::string name;       ///< the entry's own name
 };
 
-/// Opens the folder that holds `path` (the current folder for a bare name). An empty folder
-/// descriptor and errno on failure.
+/// Opens the folder that holds `path` (the current folder for a bare name) for calls relative to
+/// it (O_PATH). An empty folder descriptor and errno on failure.
 EntryInFolder openEntryFolder(std::string_view path);
 
 /// The hidden and system bits that Wine and Samba keep in the extended attribute
@@ -34,9 +42,16 @@ EntryInFolder openEntryFolder(std::string_view path);
 /// a link. Returns 0, or the error number when the attribute is there but cannot be read.
 int dosAttributes(int folder, std::string_view folderPath, std::string_view name, AttributeSet& bits);
 
+/// The attribute set of the entry `name` in the open folder `folder`, whose type and permission
+/// bits as lstat tells them are `mode`, from those alone: a folder, a file or a link (to a
+/// folder), read-only.
+/// Without the hidden and system marks, which reading needs the right to read the entry.
+AttributeSet statAttributes(int folder, std::string_view name, mode_t mode);
+
 /// The attribute set of the entry `name` in the open folder `folder`, whose `lstat` data is
 /// `info`, as Wine shows the same entry to Windows programs (PosixFileSystem.h). Returns 0, or
-/// the error number when what makes the set cannot be read.
+/// the error number when what makes the set cannot be read; `attributes` then holds what
+/// could be (statAttributes).
 int attributesOf(int folder, std::string_view folderPath, std::string_view name, const struct stat& info,
                  AttributeSet& attributes);
 

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "Win32Handles.h"
+#include "Win32OpenFolder.h"
 #include "Win32Text.h"
 
 #include <algorithm>
@@ -35,10 +36,14 @@ public:
             if (!deliveredFor(attributes, requested_))
                 continue;
             std::string name = narrowName(data_.cFileName);
-            if (sieve_ && !sieve_(name, entryKindOf(attributes)))
+            // The system gives every entry's attributes with its name: none is unknown.
+            const EntryNeed need = sieve_ ? sieve_(name, entryKindOf(attributes)) : EntryNeed::Decisive;
+            if (need == EntryNeed::None)
                 continue;
             entry.name = std::move(name);
             entry.attributes = attributes;
+            entry.need = need;
+            entry.attributesKnown = true;
             return true;
         }
         // The end of the folder, or a failure of the disk that broke the listing off.
@@ -90,7 +95,12 @@ bool Win32FileSystem::isFolder(std::string_view path) const
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::int64_t Win32FileSystem::freeSpace(std::string_view path) const
+std::unique_ptr<OpenFolder> Win32FileSystem::openFolder(std::string_view path)
+{
+    return openWin32Folder(*this, path);
+}
+
+std::int64_t freeSpaceAt(std::string_view path)
 {
     // Any folder of a volume names it, relative ones and shares included; a share's root must
     // end with a separator, and "X:" alone stands for that drive's root here.

@@ -27,18 +27,22 @@ public:
     std::string join(std::string_view folder, std::string_view name) const override;
     ListingStart list(std::string_view folder, AttributeSet requested, const EntrySieve& sieve) const override;
     bool isFolder(std::string_view path) const override;
-    std::int64_t freeSpace(std::string_view path) const override;
     Existence fileExists(std::string_view path) const override;
-    WriteResult writeFile(std::string_view path, std::string_view contents, Replace replace) override;
-    WriteRefusal refusalToWrite(std::string_view path) const override;
+    std::unique_ptr<OpenFolder> openFolder(std::string_view path) override;
     ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const override;
     std::string currentDirectory() const override;
     std::optional<IoError> changeDirectory(std::string_view path) override;
     std::vector<Volume> volumes() const override;
 
+    /// Waits before try `attempt` of the final replace.
+    void waitBeforeTry(int attempt) const { wait_(attempt); }
+
 private:
     RetryWait wait_;
 };
+
+/// Bytes available to this user on the volume that holds `path`; -1 when unknown.
+std::int64_t freeSpaceAt(std::string_view path);
 
 /// The most characters the system's file routines take in a path, less the terminating zero.
 constexpr std::size_t MaxPathCharacters = 259;

@@ -1,8 +1,8 @@
 // Replacing a file on Windows without ever leaving it half written: the new contents go to a
 // temporary file beside it, which is flushed, closed and then moved over the old one.
 #include "Win32FileSystem.h"
+#include "Win32OpenFolder.h"
 
-#include "Paths.h"
 #include "Win32Handles.h"
 #include "Win32Text.h"
 
@@ -98,9 +98,9 @@ WriteResult failed(DWORD error)
 
 } // namespace
 
-WriteRefusal Win32FileSystem::refusalToWrite(std::string_view target) const
+WriteRefusal Win32OpenFolder::refusalToWrite(std::string_view name) const
 {
-    const std::wstring path = wideName(target);
+    const std::wstring path = wideName(pathOf(name));
     // The file would be created under a name the system cannot take whole.
     if (tooLong(path))
         return WriteRefusal::PathTooLong;
@@ -113,16 +113,16 @@ WriteRefusal Win32FileSystem::refusalToWrite(std::string_view target) const
     return WriteRefusal::None;
 }
 
-WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view contents, Replace replace)
+WriteResult Win32OpenFolder::writeFile(std::string_view name, std::string_view contents, Replace replace)
 {
     // Refusals known before anything is written.
-    if (refusalToWrite(target) != WriteRefusal::None)
+    if (refusalToWrite(name) != WriteRefusal::None)
         return WriteResult{WriteStatus::CannotCreate, {}};
-    const std::wstring path = wideName(target);
+    const std::wstring path = wideName(pathOf(name));
     if (replace == Replace::No && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return WriteResult{WriteStatus::Exists, {}};
 
-    TemporaryFile temporary(wideName(folderPartOf(target, PathStyle::Windows)));
+    TemporaryFile temporary(wideName(pathOf("")));
     if (!temporary.created())
         return WriteResult{WriteStatus::CannotCreate, IoError::fromCode(static_cast<int>(temporary.error()))};
     // The index is at most 52,000 bytes, far below what one call can write.
@@ -136,22 +136,31 @@ WriteResult Win32FileSystem::writeFile(std::string_view target, std::string_view
         return failed(GetLastError());
     if (!temporary.close())
         return failed(GetLastError());
+    // The index goes only into the folder that was read.
+    if (const int moved = placeError())
+        return WriteResult{WriteStatus::Failed, IoError::fromCode(moved)};
+    const WriteResult moved = moveIntoPlace(temporary.path(), path, replace);
+    if (moved.status == WriteStatus::Written)
+        temporary.keep();
+    return moved;
+}
 
+WriteResult Win32OpenFolder::moveIntoPlace(const std::wstring& temporary, const std::wstring& target,
+                                          Replace replace) const
+{
     // Without MOVEFILE_REPLACE_EXISTING the move fails on an index that another program has
     // written since the caller looked, which is left as it is.
     const DWORD how = MOVEFILE_WRITE_THROUGH | (replace == Replace::Yes ? MOVEFILE_REPLACE_EXISTING : 0);
     for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(temporary.path().c_str(), path.c_str(), how))
-            break;
+        if (MoveFileExW(temporary.c_str(), target.c_str(), how))
+            return WriteResult{};
         const DWORD error = GetLastError();
         if (replace == Replace::No && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
             return WriteResult{WriteStatus::Exists, {}};
-        if (!mayPassSoon(error) || attempt == ReplaceAttempts)
+        if (!mayPassSoon(error) || attempt == Win32FileSystem::ReplaceAttempts)
             return failed(error);
-        wait_(attempt + 1);
+        fs_.waitBeforeTry(attempt + 1);
     }
-    temporary.keep();
-    return WriteResult{};
 }
 
 } // namespace brimsel::platform

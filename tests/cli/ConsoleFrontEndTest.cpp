@@ -1,6 +1,5 @@
 #include "cli/ConsoleFrontEnd.h"
 #include "cli/DirectoryStreams.h"
-#include "platform/FakeFileSystem.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -40,12 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConsoleFrontEndTest, SuccessGoesToStandardOutputAndTheRestToStandardError)
 {
-    const platform::FakeFileSystem fs;
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     DirectoryStreams streams(out, err, false);
-    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, false, fs, in, streams);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, false, in, streams);
     EXPECT_EQ(frontEnd.showMessage("fatto", MessageKind::Information, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("errore", MessageKind::Error, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("sostituire?", MessageKind::Warning, MessageButtons::YesNo), MessageAnswer::No);

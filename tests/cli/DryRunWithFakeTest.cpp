@@ -2,6 +2,7 @@
 // (no POSIX name is longer once converted), folders that cannot be listed (tests run as root),
 // and names with the same sort key in a known listing order (a Windows folder holds no two
 // names that differ in letter case alone, and a POSIX one lists them in an order of its own).
+#include "CaseLabel.h"
 #include "OpenCodec.h"
 #include "cli/IndexCli.h"
 #include "platform/AnsiCodec.h"
@@ -48,28 +49,52 @@ TEST_F(DryRunWithFakeTest, MarksBothNamesWithTheSameSortKeyInTheOrderListed)
               "Verrebbe creato: /m/ALBUMS.INF\n");
 }
 
-TEST_F(DryRunWithFakeTest, TellsWhichFoldersCouldNotBeListed)
+struct UnreadFolderCase : test::LabelledCase {
+    const char* folder;
+    int error;
+    const char* told;
+};
+
+class UnreadFolderTest : public DryRunWithFakeTest, public ::testing::WithParamInterface<UnreadFolderCase> {};
+
+// A folder that may not be listed, or that went since it was seen, ends the build, and the dry
+// run says where and why.
+TEST_P(UnreadFolderTest, EndsTheDryRunWithWhereAndWhy)
 {
-    fs.addFolder("/m/Sparito");
-    fs.makeUnlistable("/m/Sparito", platform::FakeFileSystem::PathNotFound);
-    EXPECT_EQ(dryRun(), ExitCode::Written);
-    EXPECT_NE(out.str().find(" 0  Sparito\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("Cartella illeggibile, 0 CD: \"Sparito\" (Invalid filename)\n"), std::string::npos)
-        << out.str();
-
-    // One that is there but may not be listed ends the build, and the dry run says where.
-    fs.addFolder("/m/Chiuso");
-    fs.makeUnlistable("/m/Chiuso", platform::FakeFileSystem::AccessDenied);
-    out.str("");
+    fs.addFolder("/m/Alfa");
+    fs.makeUnlistable(GetParam().folder, GetParam().error);
     EXPECT_EQ(dryRun(), ExitCode::Failed);
-    EXPECT_EQ(out.str(),
-              "Cartella illeggibile, 0 CD: \"Sparito\" (Invalid filename)\n"
-              "Impossibile elencare \"/m/Chiuso\": File access denied\n");
+    EXPECT_EQ(out.str(), GetParam().told);
+}
 
-    fs.makeUnlistable("/m", platform::FakeFileSystem::AccessDenied);
-    out.str("");
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnreadFolderTest,
+    ::testing::Values(UnreadFolderCase{{"AlbumRefused"},
+                                       "/m/Alfa",
+                                       platform::FakeFileSystem::AccessDenied,
+                                       "Impossibile elencare \"/m/Alfa\": File access denied\n"},
+                      UnreadFolderCase{
+                          {"AlbumGone"},
+                          "/m/Alfa",
+                          platform::FakeFileSystem::PathNotFound,
+                          "Spostata, sostituita o rimossa durante la lettura: \"/m/Alfa\": Invalid filename\n"},
+                      UnreadFolderCase{{"DestinationRefused"},
+                                       "/m",
+                                       platform::FakeFileSystem::AccessDenied,
+                                       "Impossibile elencare \"/m\": File access denied\n"}),
+    test::ByLabel());
+
+// The folder replaced by another at its path while it is read: the dry run says so, and
+// promises nothing about the folder now there.
+TEST_F(DryRunWithFakeTest, TellsOfADestinationReplacedWhileRead)
+{
+    fs.addFolder("/m/Alfa");
+    fs.beforeListing("/m", [this] {
+        fs.remove("/m");
+        fs.addFolder("/m");
+    });
     EXPECT_EQ(dryRun(), ExitCode::Failed);
-    EXPECT_EQ(out.str(), "Impossibile elencare \"/m\": File access denied\n");
+    EXPECT_EQ(out.str(), "Spostata, sostituita o rimossa durante la lettura: \"/m\": File not found\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Another program writes ALBUMS.INF while the real brimsel-index is past its check for one and
-// has not yet put its own in place: strace holds the program at the step that gives the new
-// index its mode, and the test writes the other index meanwhile. An index the user was never
+// has not yet put its own in place: strace holds the program at the flush of the new index,
+// and the test writes the other index meanwhile. An index the user was never
 // asked about is never replaced: it leads to the question as if it had been there all along.
 #include "CaseLabel.h"
 #include "Mounts.h"
@@ -51,7 +51,7 @@ TEST_P(AppearingIndexTest, LeadsToTheQuestion)
     if (*GetParam().answer)
         command.insert(command.begin() + 1, GetParam().answer);
     const std::string errors = dir / "errori";
-    InjectedRun run(command, "fchmod:delay_enter=2000000", errors);
+    InjectedRun run(command, "fsync:delay_enter=2000000:when=1", errors);
     // The new index is open, so the check for an existing one is over.
     ASSERT_TRUE(run.waitForFileOpenIn(folder));
     std::ofstream(folder + "/ALBUMS.INF", std::ios::binary) << OtherIndex;

@@ -69,14 +69,22 @@ TEST(IndexLookupTest, AnIndexThatCannotBeLookedUpIsNeverTakenForAbsent)
     for (const char* mode : {"--no", "--dry-run"}) {
         dir.write("Musica/ALBUMS.INF", OldIndex);
         const std::vector<std::string> command{BRIMSEL_INDEX_EXE, mode, dir / "Musica"};
+        // The lookup comes once every folder has been read (a dry run has looked at every
+        // entry, the index too, while listing the folder).
+        const std::vector<std::string> lines = traceCalls(command, "newfstatat,getdents64");
+        std::size_t lastListing = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind("getdents64(", 0) == 0)
+                lastListing = i;
         int when = 0;
         int seen = 0;
-        for (const std::string& line : traceCalls(command, "newfstatat")) {
+        for (std::size_t i = 0; i < lines.size() && when == 0; ++i) {
+            if (lines[i].rfind("newfstatat(", 0) != 0)
+                continue;
             ++seen;
-            if (line.find("ALBUMS.INF") != std::string::npos && line.find("AT_SYMLINK_NOFOLLOW") != std::string::npos) {
+            if (i > lastListing && lines[i].find("ALBUMS.INF") != std::string::npos
+                && lines[i].find("AT_SYMLINK_NOFOLLOW") != std::string::npos)
                 when = seen;
-                break;
-            }
         }
         ASSERT_GT(when, 0) << mode;
         const Ending ending = runInjected(command, "newfstatat:error=EIO:when=" + std::to_string(when));

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace brimsel::test {
@@ -39,6 +40,9 @@ std::string indexDescriptor(const std::vector<std::string>& lines)
 struct CallOfTheReplace {
     const char* call;
     const char* marker;
+    /// Only a call after the index was written counts: descriptors' numbers are used again, and
+    /// the index's may have been a folder's before.
+    bool afterWrite = false;
 
     /// Which of the program's calls of that name it is, counted from 1 as strace's "when"
     /// counts; 0 when the program makes no such call.
@@ -46,11 +50,16 @@ struct CallOfTheReplace {
     {
         const std::string fd = indexDescriptor(lines);
         const std::string name = std::string(call) + "(";
+        const std::string written = "write(" + fd + ",";
+        bool writtenYet = false;
         int seen = 0;
         for (const std::string& line : lines) {
+            writtenYet = writtenYet || (!fd.empty() && line.rfind(written, 0) == 0);
             if (line.rfind(name, 0) != 0)
                 continue;
             ++seen;
+            if (afterWrite && !writtenYet)
+                continue;
             const bool onIndex = !fd.empty() && line.rfind(name + fd, 0) == 0
                 && (line[name.size() + fd.size()] == ',' || line[name.size() + fd.size()] == ')');
             if (marker ? line.find(marker) != std::string::npos : onIndex)
@@ -269,6 +278,80 @@ TEST_P(InterruptedCallTest, IsMadeAgain)
 INSTANTIATE_TEST_SUITE_P(Calls, InterruptedCallTest,
                          ::testing::Values(Interrupted{{"Write"}, {"write", nullptr}},
                                            Interrupted{{"Flush"}, {"fsync", nullptr}}),
+                         ByLabel());
+
+struct FailedClose : LabelledCase {
+    Medium medium;
+    const char* error;
+    Left left;
+};
+
+class FailedCloseTest : public ReplaceUnderStraceTest, public ::testing::WithParamInterface<FailedClose> {};
+
+// Closing the new index can fail only after it was written and flushed. On ext4 it is closed
+// once it is in place, and a failure then changes nothing of what is on disk: the build has
+// succeeded. A FUSE file system may report a failed write only at the close, which there comes
+// before the rename: the build fails and the old index stays.
+TEST_P(FailedCloseTest, IsAFailureOnlyBeforeTheIndexIsInPlace)
+{
+    if (!prepare(GetParam().medium))
+        GTEST_SKIP() << skipReason;
+    const int when = occurrence({"close", nullptr, true});
+    ASSERT_GT(when, 0);
+
+    std::string errors;
+    const Ending ending = runInjected(
+        command(), std::string("close:error=") + GetParam().error + ":when=" + std::to_string(when), {}, &errors);
+    EXPECT_FALSE(ending.signalled);
+    const bool inPlace = GetParam().left == Left::NewIndex;
+    EXPECT_EQ(ending.number, inPlace ? 0 : 1) << errors;
+    EXPECT_TRUE(readFile(folder + "/ALBUMS.INF") == (inPlace ? newIndex : oldIndex));
+    EXPECT_EQ(listNames(folder), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, FailedCloseTest,
+                         ::testing::Values(FailedClose{{"Ext4_EIO"}, Medium::Ext4, "EIO", Left::NewIndex},
+                                           FailedClose{{"Ext4_ENOSPC"}, Medium::Ext4, "ENOSPC", Left::NewIndex},
+                                           FailedClose{{"Fuse_EIO"}, Medium::Fuse, "EIO", Left::OldIndex}),
+                         ByLabel());
+
+struct RefusedMode : LabelledCase {
+    mode_t oldMode;
+    bool kept; ///< the new index is written with the old one's mode; else the build fails
+};
+
+class RefusedModeTest : public ReplaceUnderStraceTest, public ::testing::WithParamInterface<RefusedMode> {};
+
+// The new index is made with the old one's mode from the start: where the process's umask lets
+// it have that mode, a system that refuses to set modes afterwards changes nothing. Where it
+// does not, the mode cannot be kept, and the build fails rather than leave the index with other
+// permissions than the user gave it.
+TEST_P(RefusedModeTest, KeepsTheOldModeOrFails)
+{
+    ASSERT_TRUE(prepare(Medium::Ext4)) << skipReason;
+    const mode_t before = umask(022);
+    ASSERT_EQ(chmod((folder + "/ALBUMS.INF").c_str(), GetParam().oldMode), 0);
+
+    std::string errors;
+    const Ending ending = runInjected(command(), "fchmod:error=EPERM", {}, &errors);
+    umask(before);
+    EXPECT_FALSE(ending.signalled);
+    struct stat info {};
+    ASSERT_EQ(stat((folder + "/ALBUMS.INF").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, GetParam().oldMode);
+    EXPECT_EQ(ending.number, GetParam().kept ? 0 : 1) << errors;
+    EXPECT_TRUE(readFile(folder + "/ALBUMS.INF") == (GetParam().kept ? newIndex : oldIndex));
+    const std::string failure = "File access denied.\n";
+    if (!GetParam().kept) {
+        EXPECT_EQ(errors.substr(errors.size() - std::min(errors.size(), failure.size())), failure) << errors;
+    }
+    EXPECT_EQ(listNames(folder), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RefusedModeTest,
+                         ::testing::Values(RefusedMode{{"WithinTheUmask"}, 0644, true},
+                                           RefusedMode{{"ReadableByOwnerAlone"}, 0600, true},
+                                           RefusedMode{{"BeyondTheUmask"}, 0666, false}),
                          ByLabel());
 
 } // namespace

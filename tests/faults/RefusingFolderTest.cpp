@@ -18,45 +18,46 @@
 namespace brimsel::test {
 namespace {
 
-// The immutable flag on a folder, which not even root may add entries to; cleared again when
-// the object goes, so that the folder can be removed.
-class ImmutableFlag {
+// An inode flag that binds even root (immutable, append only) on a folder or a file; cleared
+// again when the object goes, so that the test's folder can be removed.
+class InodeFlag {
 public:
-    explicit ImmutableFlag(std::string path) : path_(std::move(path)) { set_ = change(true); }
-    ~ImmutableFlag()
+    InodeFlag(std::string path, int flag) : path_(std::move(path)), flag_(flag) { set_ = change(true); }
+    ~InodeFlag()
     {
         if (set_)
             change(false);
     }
-    ImmutableFlag(const ImmutableFlag&) = delete;
-    ImmutableFlag& operator=(const ImmutableFlag&) = delete;
+    InodeFlag(const InodeFlag&) = delete;
+    InodeFlag& operator=(const InodeFlag&) = delete;
 
     bool set() const { return set_; }
     const std::string& error() const { return error_; }
 
 private:
-    bool change(bool immutable)
+    bool change(bool on)
     {
-        const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
         bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
         if (done) {
-            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            flags = on ? flags | flag_ : flags & ~flag_;
             done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
         }
         if (!done)
-            error_ = "cannot mark " + path_ + " immutable: " + std::strerror(errno);
+            error_ = "cannot change the inode flags of " + path_ + ": " + std::strerror(errno);
         if (fd >= 0)
             close(fd);
         return done;
     }
 
     std::string path_;
+    int flag_;
     bool set_ = false;
     std::string error_;
 };
 
-enum class Refusal { ReadOnlyMount, ImmutableFolder, NoFreeInode };
+enum class Refusal { ReadOnlyMount, ImmutableFolder, NoFreeInode, ImmutableIndex, AppendOnlyIndex, AppendOnlyFolder };
 
 struct RefusalCase : LabelledCase {
     Refusal refusal;
@@ -71,7 +72,8 @@ protected:
     std::optional<std::string> prepare()
     {
         dir.mkdir("Musica");
-        if (GetParam().refusal != Refusal::ImmutableFolder) {
+        const Refusal refusal = GetParam().refusal;
+        if (refusal == Refusal::ReadOnlyMount || refusal == Refusal::NoFreeInode) {
             const char* options = GetParam().refusal == Refusal::NoFreeInode ? "nr_inodes=16" : "";
             tmpfs_.emplace(music(), options);
             if (!tmpfs_->mounted())
@@ -86,9 +88,9 @@ protected:
                 return tmpfs_->error();
             break;
         case Refusal::ImmutableFolder:
-            immutable_.emplace(music());
-            if (!immutable_->set())
-                return immutable_->error();
+            flag_.emplace(music(), FS_IMMUTABLE_FL);
+            if (!flag_->set())
+                return flag_->error();
             // The index itself could still be rewritten in place, which would leave it torn by
             // a failure midway: it must be left alone all the same.
             EXPECT_EQ(access(indexPath().c_str(), W_OK), 0);
@@ -103,6 +105,17 @@ protected:
                 close(fd);
             }
             break;
+        // The rename that would put the new index in place is refused, however writable the
+        // folder: the temporary file must not be made at all, as it could not be removed from
+        // an append-only folder either.
+        case Refusal::ImmutableIndex:
+        case Refusal::AppendOnlyIndex:
+        case Refusal::AppendOnlyFolder:
+            flag_.emplace(refusal == Refusal::AppendOnlyFolder ? music() : indexPath(),
+                          refusal == Refusal::ImmutableIndex ? FS_IMMUTABLE_FL : FS_APPEND_FL);
+            if (!flag_->set())
+                return flag_->error();
+            break;
         }
         return std::nullopt;
     }
@@ -110,7 +123,7 @@ protected:
     std::string indexPath() const { return music() + "/ALBUMS.INF"; }
 
     std::optional<TmpfsMount> tmpfs_;
-    std::optional<ImmutableFlag> immutable_;
+    std::optional<InodeFlag> flag_;
 };
 
 const std::string CannotCreate = "Impossibile creare il file ALBUMS.INF.\n";
@@ -122,7 +135,8 @@ TEST_P(RefusingFolderTest, TheFileLayerRefusesWithTheSystemsReason)
     const std::string before = index();
     const std::string names = listNames(music());
 
-    const platform::WriteResult refused = fs.writeFile(indexPath(), "nuovo", platform::Replace::Yes);
+    const platform::WriteResult refused =
+        fs.openFolder(music())->writeFile("ALBUMS.INF", "nuovo", platform::Replace::Yes);
     EXPECT_EQ(refused.status, platform::WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.text, GetParam().reason);
     EXPECT_EQ(index(), before);
@@ -167,7 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{{"ReadOnlyMount"}, Refusal::ReadOnlyMount, "File access denied", "file system di sola lettura"},
         RefusalCase{{"ImmutableFolder"}, Refusal::ImmutableFolder, "File access denied", "cartella non scrivibile"},
-        RefusalCase{{"NoFreeInode"}, Refusal::NoFreeInode, "Disk full", "nessun inode libero"}),
+        RefusalCase{{"NoFreeInode"}, Refusal::NoFreeInode, "Disk full", "nessun inode libero"},
+        RefusalCase{{"ImmutableIndex"},
+                    Refusal::ImmutableIndex,
+                    "File access denied",
+                    "ALBUMS.INF immutabile o di sola aggiunta"},
+        RefusalCase{{"AppendOnlyIndex"},
+                    Refusal::AppendOnlyIndex,
+                    "File access denied",
+                    "ALBUMS.INF immutabile o di sola aggiunta"},
+        RefusalCase{
+            {"AppendOnlyFolder"}, Refusal::AppendOnlyFolder, "File access denied", "cartella di sola aggiunta"}),
     ByLabel());
 
 } // namespace

@@ -112,5 +112,105 @@ TEST_F(SecondUserTest, AFolderWithoutWritePermissionIsForetoldByTheDryRun)
     EXPECT_TRUE(index() == oldIndex);
 }
 
+// The old index is root's and may not be read by this user: the line before the question says so,
+// and the build goes on to replace it, as the folder is this user's to change.
+TEST_F(SecondUserTest, AnOldIndexThatMayNotBeReadIsToldAndReplaced)
+{
+    const std::string path = music() + "/ALBUMS.INF";
+    ASSERT_EQ(lchown(path.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    const std::string told = "ALBUMS.INF esistente: impossibile leggerlo (File access denied).\n";
+
+    const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
+    EXPECT_EQ(dryRun.exitCode, 0);
+    EXPECT_NE(dryRun.out.find("Verrebbe sostituito: " + path + "\n" + told), std::string::npos) << dryRun.out;
+
+    const ProcessResult built = runAsSecondUser({"--yes", music()});
+    EXPECT_EQ(built.exitCode, 0);
+    EXPECT_EQ(built.err, told + "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n");
+    EXPECT_EQ(built.out, "Creazione del file ALBUMS.INF effettuata con successo.\n");
+    EXPECT_EQ(index().size(), 4 * 260u);
+}
+
+// In a folder that everybody may write but only owners may change entries of (mode 1777, as
+// /tmp), another user's index cannot be replaced. The dry run foretells it, and the real run
+// makes no temporary file and ends on message 4 with the system's reason.
+TEST_F(SecondUserTest, AnotherUsersIndexInAStickyFolderIsRefusedBeforehand)
+{
+    ASSERT_EQ(lchown(music().c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(music().c_str(), 01777), 0);
+    ASSERT_EQ(lchown((music() + "/ALBUMS.INF").c_str(), 0, 0), 0);
+    const std::string names = listNames(music());
+
+    const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
+    EXPECT_EQ(dryRun.exitCode, 1);
+    EXPECT_NE(dryRun.out.find("Non verrebbe scritto: " + music()
+                              + "/ALBUMS.INF (ALBUMS.INF di un altro utente in una cartella condivisa)\n"),
+              std::string::npos)
+        << dryRun.out;
+
+    const ProcessResult built = runAsSecondUser({"--yes", music()});
+    EXPECT_EQ(built.exitCode, 1);
+    const std::string refused = "Impossibile creare il file ALBUMS.INF.\nFile access denied\n";
+    ASSERT_GE(built.err.size(), refused.size());
+    EXPECT_EQ(built.err.substr(built.err.size() - refused.size()), refused) << built.err;
+    EXPECT_TRUE(index() == oldIndex);
+    EXPECT_EQ(listNames(music()), names) << "no temporary file left";
+}
+
+// What the second user may not read in a collection, and whether a build gets past it.
+struct ClosedEntryCase : LabelledCase {
+    const char* entry; ///< inside Musica, made root's alone
+    bool folder;       ///< a folder, else a file
+    bool written;      ///< whether a build writes the index all the same
+};
+
+class SameDecisionsTest : public SecondUserTest, public ::testing::WithParamInterface<ClosedEntryCase> {
+protected:
+    /// Musica with the case's entry root's alone, and the old index back in place.
+    void prepare() const
+    {
+        const std::string path = music() + "/" + GetParam().entry;
+        if (GetParam().folder) {
+            std::filesystem::create_directories(path);
+            ASSERT_EQ(chmod(path.c_str(), 0700), 0);
+        } else {
+            dir.write(std::string("Musica/") + GetParam().entry, "immagine", 0600);
+        }
+        ASSERT_EQ(lchown(path.c_str(), 0, 0), 0);
+        dir.write("Musica/ALBUMS.INF", oldIndex);
+        ASSERT_EQ(lchown((music() + "/ALBUMS.INF").c_str(), SecondUser, SecondUser), 0);
+    }
+    bool written() const { return index() != oldIndex; }
+};
+
+// --verbose and --dry-run take the build's own decisions: what ends a build ends them, and what
+// a build passes over without reading, they pass over too, whatever they tell of it.
+TEST_P(SameDecisionsTest, TheDryRunAndVerboseEndWhereTheBuildEnds)
+{
+    prepare();
+    const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
+    EXPECT_FALSE(written());
+    const ProcessResult verbose = runAsSecondUser({"--yes", "--verbose", music()});
+    const bool writtenVerbose = written();
+    prepare();
+    const ProcessResult plain = runAsSecondUser({"--yes", music()});
+
+    EXPECT_EQ(written(), GetParam().written) << plain.err;
+    EXPECT_EQ(plain.exitCode, GetParam().written ? 0 : 1) << plain.err;
+    EXPECT_EQ(writtenVerbose, GetParam().written) << verbose.err;
+    EXPECT_EQ(verbose.exitCode, plain.exitCode) << verbose.err;
+    EXPECT_EQ(dryRun.exitCode, plain.exitCode) << dryRun.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SameDecisionsTest,
+                         ::testing::Values(ClosedEntryCase{{"FileInTheMusicFolder"}, "cover.jpg", false, true},
+                                           ClosedEntryCase{{"FileInAnAlbum"}, "Alfa/cover.jpg", false, true},
+                                           ClosedEntryCase{{"OtherFolderInAnAlbum"}, "Alfa/Extra", true, true},
+                                           ClosedEntryCase{{"HiddenFolderInAnAlbum"}, "Alfa/.cache", true, true},
+                                           ClosedEntryCase{{"DiscFolder"}, "Alfa/CD3", true, false},
+                                           ClosedEntryCase{{"AlbumFolder"}, "Delta", true, false}),
+                         ByLabel());
+
 } // namespace
 } // namespace brimsel::test

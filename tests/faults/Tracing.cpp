@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -75,6 +76,31 @@ bool holdsFileIn(const std::string& pid, const std::string& folder)
         if (!error && target.compare(0, folder.size() + 1, folder + "/") == 0 && stat(fd.path().c_str(), &info) == 0
             && S_ISREG(info.st_mode))
             return true;
+    }
+    return false;
+}
+
+// True when process `pid` holds open a folder for which `wanted` holds, given its path.
+bool holdsFolder(const std::string& pid, const std::function<bool(const std::string& path)>& wanted)
+{
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + pid + "/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+        struct stat info {};
+        if (!error && wanted(target) && stat(fd.path().c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            return true;
+    }
+    return false;
+}
+
+// Polls `holds` for each process that strace started, for at most ten seconds.
+bool waitForTraced(int strace, const std::function<bool(const std::string& pid)>& holds)
+{
+    for (int tries = 0; tries < 10000; ++tries) {
+        for (const std::string& traced : childrenOf(strace))
+            if (holds(traced))
+                return true;
+        usleep(1000);
     }
     return false;
 }
@@ -156,13 +182,21 @@ InjectedRun::~InjectedRun()
 
 bool InjectedRun::waitForFileOpenIn(const std::string& folder) const
 {
-    for (int tries = 0; tries < 10000; ++tries) {
-        for (const std::string& traced : childrenOf(strace_))
-            if (holdsFileIn(traced, folder))
-                return true;
-        usleep(1000);
-    }
-    return false;
+    return waitForTraced(strace_, [&](const std::string& pid) { return holdsFileIn(pid, folder); });
+}
+
+bool InjectedRun::waitForFolderOpen(const std::string& folder) const
+{
+    return waitForTraced(strace_, [&](const std::string& pid) {
+        return holdsFolder(pid, [&](const std::string& path) { return path == folder; });
+    });
+}
+
+bool InjectedRun::waitForFolderOpenIn(const std::string& folder) const
+{
+    return waitForTraced(strace_, [&](const std::string& pid) {
+        return holdsFolder(pid, [&](const std::string& path) { return path.rfind(folder + "/", 0) == 0; });
+    });
 }
 
 Ending InjectedRun::wait()

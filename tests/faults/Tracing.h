@@ -43,6 +43,12 @@ public:
     /// Waits until the traced program holds a file open inside `folder` (not the folder itself),
     /// or for at most ten seconds; true when it does.
     bool waitForFileOpenIn(const std::string& folder) const;
+    /// Waits until the traced program holds the folder `folder` itself open, or for at most ten
+    /// seconds; true when it does.
+    bool waitForFolderOpen(const std::string& folder) const;
+    /// Waits until the traced program holds a folder inside `folder` open, or for at most ten
+    /// seconds; true when it does.
+    bool waitForFolderOpenIn(const std::string& folder) const;
     /// Waits for the end.
     Ending wait();
 

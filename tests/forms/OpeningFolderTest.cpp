@@ -6,6 +6,7 @@
 #include "forms/NearestFolder.h"
 
 #include "CaseLabel.h"
+#include "ForwardingFileSystem.h"
 #include "platform/FakeFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -45,42 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A fake file layer whose current directory vanished: it names `vanished` (empty: names none,
 // as POSIX does once the folder was deleted) until the directory is changed.
-class VanishingFileSystem : public platform::FileSystem {
+class VanishingFileSystem : public test::ForwardingFileSystem<platform::FakeFileSystem> {
 public:
-    platform::FakeFileSystem& fake() { return fake_; }
+    platform::FakeFileSystem& fake() { return inner_; }
     void vanish(std::string named) { vanished_ = std::move(named), gone_ = true; }
 
-    std::string currentDirectory() const override { return gone_ ? vanished_ : fake_.currentDirectory(); }
+    std::string currentDirectory() const override { return gone_ ? vanished_ : inner_.currentDirectory(); }
     std::optional<platform::IoError> changeDirectory(std::string_view path) override
     {
-        std::optional<platform::IoError> refused = fake_.changeDirectory(path);
+        std::optional<platform::IoError> refused = inner_.changeDirectory(path);
         if (!refused)
             gone_ = false;
         return refused;
     }
-    std::string join(std::string_view folder, std::string_view name) const override { return fake_.join(folder, name); }
-    platform::ListingStart list(std::string_view folder, platform::AttributeSet requested,
-                                const platform::EntrySieve& sieve) const override
-    {
-        return fake_.list(folder, requested, sieve);
-    }
-    bool isFolder(std::string_view path) const override { return fake_.isFolder(path); }
-    std::int64_t freeSpace(std::string_view path) const override { return fake_.freeSpace(path); }
-    platform::Existence fileExists(std::string_view path) const override { return fake_.fileExists(path); }
-    platform::WriteResult writeFile(std::string_view path, std::string_view contents,
-                                    platform::Replace replace) override
-    {
-        return fake_.writeFile(path, contents, replace);
-    }
-    platform::WriteRefusal refusalToWrite(std::string_view path) const override { return fake_.refusalToWrite(path); }
-    platform::ReadResult readFile(std::string_view path, std::size_t limit, platform::FollowLink follow) const override
-    {
-        return fake_.readFile(path, limit, follow);
-    }
-    std::vector<platform::Volume> volumes() const override { return fake_.volumes(); }
 
 private:
-    platform::FakeFileSystem fake_;
     std::string vanished_;
     bool gone_ = false;
 };

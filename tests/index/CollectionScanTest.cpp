@@ -27,11 +27,22 @@ using test::albumsOf;
 
 class ScanTest : public ::testing::Test {
 protected:
-    std::string scan(const platform::FileSystem& fs, const std::string& destination)
+    std::string scan(platform::FileSystem& fs, const std::string& destination)
     {
         table.resetToTitle("Titolo", true);
-        ScanAlbums(fs, codec, destination, table);
+        const std::unique_ptr<platform::OpenFolder> folder = fs.openFolder(destination);
+        if (!folder)
+            return "(no folder)";
+        ScanAlbums(*folder, codec, table);
         return albumsOf(table);
+    }
+    /// The scan of the fake's "/m", as it ends.
+    ScanResult scanFake(ScanObserver* observer = nullptr)
+    {
+        table.resetToTitle("", false);
+        const std::unique_ptr<platform::OpenFolder> folder = fake.openFolder("/m");
+        EXPECT_TRUE(folder);
+        return folder ? ScanAlbums(*folder, codec, table, observer) : ScanResult{};
     }
     std::string scanTemp() { return scan(native, dir.path()); }
 
@@ -206,31 +217,19 @@ TEST_F(ScanTest, AttributeBitsThatRealFoldersCannotShow)
     EXPECT_EQ(scan(fake, "/m"), "Album:1");
 }
 
-TEST_F(ScanTest, FoldersThatHaveGone)
-{
-    fake.addFolder("/m");
-    fake.addFolder("/m/Sparito");
-    fake.makeUnlistable("/m/Sparito", platform::FakeFileSystem::PathNotFound);
-    EXPECT_EQ(scan(fake, "/m"), "Sparito:0") << "an album that has gone since it was listed counts 0 discs";
-
-    fake.makeUnlistable("/m", platform::FakeFileSystem::PathNotFound);
-    EXPECT_EQ(scan(fake, "/m"), "");
-    EXPECT_EQ(table.albumCount(), 1);
-}
-
 struct ListingErrorCase : test::LabelledCase {
     const char* brokenFolder;
     bool atStart;             ///< the listing cannot start, rather than breaking off after its entries
     int error;                ///< a Windows system error code, as the fake layer reports
-    const char* failedFolder; ///< what ScanResult::failure names; null when the scan goes on
+    const char* failedFolder; ///< what ScanResult::failure names
 };
 
 class ListingErrorTest : public ScanTest, public ::testing::WithParamInterface<ListingErrorCase> {};
 
-// A folder that has gone is part of the rules: no records, or a count of 0. One that is there
-// but may not be listed, or whose disk fails while it is read, is not: the scan ends with the
-// error.
-TEST_P(ListingErrorTest, OnlyAFolderThatHasGoneLetsTheScanGoOn)
+// A folder that may not be listed, whose disk fails while it is read, or that went since it was
+// seen (the destination was there when it was opened, an album when the destination was
+// listed), cannot be told to hold no album or no disc: the scan ends with the error.
+TEST_P(ListingErrorTest, EndsTheScan)
 {
     fake.addFolder("/m");
     fake.addFolder("/m/Alfa");
@@ -241,12 +240,7 @@ TEST_P(ListingErrorTest, OnlyAFolderThatHasGoneLetsTheScanGoOn)
         fake.makeUnlistable(broken, GetParam().error);
     else
         fake.breakListing(broken, GetParam().error);
-    table.resetToTitle("", false);
-    const ScanResult result = ScanAlbums(fake, codec, "/m", table);
-    if (!GetParam().failedFolder) {
-        EXPECT_FALSE(result.failure);
-        return;
-    }
+    const ScanResult result = scanFake();
     ASSERT_TRUE(result.failure);
     EXPECT_EQ(result.failure->folder, GetParam().failedFolder);
     EXPECT_EQ(result.failure->error, GetParam().error);
@@ -254,9 +248,9 @@ TEST_P(ListingErrorTest, OnlyAFolderThatHasGoneLetsTheScanGoOn)
 
 INSTANTIATE_TEST_SUITE_P(Errors, ListingErrorTest,
                          ::testing::Values(ListingErrorCase{{"AlbumAccessDenied"}, "/m/Alfa", true, 5, "Alfa"},
-                                           ListingErrorCase{{"AlbumPathNotFound"}, "/m/Alfa", true, 3, nullptr},
+                                           ListingErrorCase{{"AlbumGone"}, "/m/Alfa", true, 3, "Alfa"},
                                            ListingErrorCase{{"DestinationAccessDenied"}, "/m", true, 5, ""},
-                                           ListingErrorCase{{"DestinationNotFound"}, "/m", true, 2, nullptr},
+                                           ListingErrorCase{{"DestinationGone"}, "/m", true, 2, ""},
                                            ListingErrorCase{{"AlbumDeviceErrorAtStart"}, "/m/Alfa", true, 1117, "Alfa"},
                                            ListingErrorCase{{"AlbumDriveNotReadyMidway"}, "/m/Alfa", false, 21, "Alfa"},
                                            ListingErrorCase{{"DestinationCrcErrorMidway"}, "/m", false, 23, ""},
@@ -271,7 +265,7 @@ TEST_F(ScanTest, StopsAtTheTablesLastSlot)
         for (int i = 0; i < albums; ++i)
             collection.addFolder("/m/A" + std::to_string(1000 + i));
         table.resetToTitle("", false);
-        EXPECT_EQ(ScanAlbums(collection, codec, "/m", table).overflow, albums > 199) << albums;
+        EXPECT_EQ(ScanAlbums(*collection.openFolder("/m"), codec, table).overflow, albums > 199) << albums;
         EXPECT_EQ(table.albumCount(), 200) << albums;
     }
 }
@@ -301,13 +295,91 @@ TEST_F(ScanTest, AnObserverSeesEverythingAndChangesNothing)
 
     RecordingObserver observer;
     table.resetToTitle("Titolo", true);
-    ScanAlbums(native, codec, dir.path(), table, &observer);
+    ScanAlbums(*native.openFolder(dir.path()), codec, table, &observer);
     EXPECT_EQ(albumsOf(table), without);
     EXPECT_EQ(table.fileImage(), imageWithout);
     std::sort(observer.seen.begin(), observer.seen.end());
     EXPECT_EQ(observer.seen,
               (std::vector<std::string>{".nascosta", "Album", "Album/CD1", "Album/Disc2", "Album/traccia.mp3",
                                         "Protetta", "file.mp3"}));
+}
+
+struct UnreadableCase : test::LabelledCase {
+    const char* entry; ///< whose attributes cannot be read
+    bool ends;         ///< whether a scan ends there
+};
+
+class UnreadableAttributesTest : public ScanTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// What a scan reads only to show an observer never ends it; what decides ends it with or
+// without one, and the table is the same either way.
+TEST_P(UnreadableAttributesTest, AnObserverEndsWhereAPlainScanEnds)
+{
+    fake.addFolder("/m");
+    fake.add("/m/copertina.jpg", Archive);
+    fake.addFolder("/m/Alfa");
+    fake.addFolder("/m/Alfa/CD1");
+    fake.addFolder("/m/Alfa/Extra");
+    fake.add("/m/Alfa/CD2", Archive);
+    fake.addFolder("/m/Beta");
+    fake.hideAttributes(std::string("/m/") + GetParam().entry, platform::FakeFileSystem::AccessDenied);
+
+    const ScanResult plain = scanFake();
+    const std::string plainTable = table.fileImage();
+    RecordingObserver observer;
+    const ScanResult observed = scanFake(&observer);
+
+    EXPECT_EQ(plain.failure.has_value(), GetParam().ends);
+    EXPECT_EQ(observed.failure.has_value(), GetParam().ends);
+    EXPECT_EQ(table.fileImage(), plainTable);
+    if (!GetParam().ends) {
+        EXPECT_EQ(albumsOf(table), "Alfa:1|Beta:0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UnreadableAttributesTest,
+                         ::testing::Values(UnreadableCase{{"FileInTheDestination"}, "copertina.jpg", false},
+                                           UnreadableCase{{"OtherFolderInAnAlbum"}, "Alfa/Extra", false},
+                                           UnreadableCase{{"FileNamedAsADisc"}, "Alfa/CD2", false},
+                                           UnreadableCase{{"DiscFolder"}, "Alfa/CD1", true},
+                                           UnreadableCase{{"AlbumFolder"}, "Beta", true}),
+                         test::ByLabel());
+
+// Shown for a report, an entry whose attributes cannot be read comes with what its kind tells.
+TEST_F(ScanTest, AnObserverIsShownWhatCanBeToldOfAnUnreadableEntry)
+{
+    fake.addFolder("/m");
+    fake.addFolder("/m/Alfa");
+    fake.add("/m/Alfa/Extra", Directory | platform::Attribute::Hidden);
+    fake.hideAttributes("/m/Alfa/Extra", platform::FakeFileSystem::AccessDenied);
+    struct Shown final : ScanObserver {
+        std::vector<platform::DirEntry> entries;
+        void destinationEntry(const platform::DirEntry&) override {}
+        void albumEntry(std::string_view, const platform::DirEntry& entry) override { entries.push_back(entry); }
+        void listingFailed(const ListingFailure&) override {}
+    } observer;
+    EXPECT_FALSE(scanFake(&observer).failure);
+    ASSERT_EQ(observer.entries.size(), 1u);
+    EXPECT_EQ(observer.entries[0].attributes, Directory);
+    EXPECT_FALSE(observer.entries[0].attributesKnown);
+    EXPECT_EQ(observer.entries[0].need, platform::EntryNeed::Shown);
+}
+
+// The destination removed, and another folder made at its path, while the scan reads it: the
+// folder held open is gone, and the scan says so rather than find no album.
+TEST_F(ScanTest, ADestinationReplacedWhileReadEndsTheScan)
+{
+    fake.addFolder("/m");
+    fake.addFolder("/m/Alfa");
+    fake.beforeListing("/m", [this] {
+        fake.remove("/m");
+        fake.addFolder("/m");
+    });
+    const ScanResult result = scanFake();
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->folder, "");
+    EXPECT_EQ(fake.classifyListingError(result.failure->error), platform::ListingError::Gone);
+    EXPECT_EQ(table.albumCount(), 1);
 }
 
 TEST(SortAlbumsTest, LeavesRecordOneAndFewRecordsAlone)

@@ -297,25 +297,47 @@ TEST_F(FakeBuildTest, AnIndexThatAppearsMeanwhileLeadsToTheQuestion)
     }
 }
 
-// A folder that is there but may not be listed is not a folder without albums or discs: the
-// build ends as on a failing disk. One that has gone since it was listed holds nothing.
-TEST_F(FakeBuildTest, AFolderThatMayNotBeListedEndsTheBuild)
+// A folder that is there but may not be listed is not a folder without albums or discs, nor is
+// one that went since it was seen: the build ends as on a failing disk.
+TEST_F(FakeBuildTest, AFolderThatCannotBeListedEndsTheBuild)
 {
     for (const char* folder : {"/m", "/m/A"}) {
-        platform::FakeFileSystem closed;
-        closed.addFolder("/m");
-        closed.addFolder("/m/A");
-        closed.makeUnlistable(folder, platform::FakeFileSystem::AccessDenied);
-        IndexBuildCommand closedCommand{closed, codec};
-        const BuildResult result = closedCommand.run(BuildRequest{"/m", false, {}}, ui);
-        EXPECT_EQ(result.outcome, BuildOutcome::IoFailed) << folder;
-        EXPECT_EQ(result.error.text, "File access denied") << folder;
-        EXPECT_TRUE(ui.shown.empty()) << folder;
-        EXPECT_FALSE(closed.contents("/m/ALBUMS.INF")) << folder;
+        for (const int error : {platform::FakeFileSystem::AccessDenied, platform::FakeFileSystem::PathNotFound}) {
+            platform::FakeFileSystem closed;
+            closed.addFolder("/m");
+            closed.addFolder("/m/A");
+            closed.makeUnlistable(folder, error);
+            IndexBuildCommand closedCommand{closed, codec};
+            const BuildResult result = closedCommand.run(BuildRequest{"/m", false, {}}, ui);
+            EXPECT_EQ(result.outcome, BuildOutcome::IoFailed) << folder;
+            EXPECT_EQ(result.error.code, error) << folder;
+            EXPECT_TRUE(ui.shown.empty()) << folder;
+            EXPECT_FALSE(closed.contents("/m/ALBUMS.INF")) << folder;
+        }
     }
-    fake.makeUnlistable("/m/A", platform::FakeFileSystem::PathNotFound);
-    EXPECT_EQ(build().outcome, BuildOutcome::Written);
-    EXPECT_EQ(albumsOf(command.table()), "A:0|B:0");
+}
+
+// The destination removed and made again while it is read, or just before the index goes in:
+// the folder now at that path gets no index, and the build says the folder is not found.
+TEST_F(FakeBuildTest, ADestinationReplacedDuringTheBuildGetsNoIndex)
+{
+    for (const char* when : {"/m", "/m/B"}) {
+        platform::FakeFileSystem swapped;
+        swapped.addFolder("/m");
+        swapped.addFolder("/m/A");
+        swapped.addFolder("/m/B");
+        swapped.beforeListing(when, [&swapped] {
+            swapped.remove("/m");
+            swapped.addFolder("/m");
+            swapped.addFolder("/m/Z");
+        });
+        IndexBuildCommand swappedCommand{swapped, codec};
+        const BuildResult result = swappedCommand.run(BuildRequest{"/m", false, {}}, ui);
+        EXPECT_EQ(result.outcome, BuildOutcome::IoFailed) << when;
+        EXPECT_EQ(result.error.text, "File not found") << when;
+        EXPECT_FALSE(swapped.contents("/m/ALBUMS.INF")) << when;
+        EXPECT_TRUE(ui.shown.empty()) << when;
+    }
 }
 
 #ifndef _WIN32

@@ -33,6 +33,13 @@ protected:
             text += name + "=" + std::to_string(attributes) + " ";
         return text;
     }
+    /// Writes `name` in the temporary folder through the folder held open.
+    WriteResult write(const std::string& name, std::string_view contents, Replace replace)
+    {
+        const std::unique_ptr<OpenFolder> folder = fs.openFolder(dir.path());
+        EXPECT_TRUE(folder);
+        return folder ? folder->writeFile(name, contents, replace) : WriteResult{WriteStatus::Failed, {}};
+    }
 
     test::TempDir dir;
     PosixFileSystem fs;
@@ -76,7 +83,7 @@ TEST_F(PosixFileSystemTest, TheSieveRulesEntriesOutByNameAndKind)
     dir.mkdir("Altro");
     dir.write("CD2");
     const EntrySieve folders = [](std::string_view name, EntryKind kind) {
-        return kind == EntryKind::Folder && name.rfind("CD", 0) == 0;
+        return kind == EntryKind::Folder && name.rfind("CD", 0) == 0 ? EntryNeed::Decisive : EntryNeed::None;
     };
     EXPECT_EQ(listing(Attribute::Directory, folders), "CD1=16 ");
 }
@@ -98,8 +105,15 @@ TEST_F(PosixFileSystemTest, FolderFileAndFreeSpaceQueries)
     EXPECT_TRUE(fs.fileExists(dir / "file").exists);
     EXPECT_FALSE(fs.fileExists(dir / "cartella").exists);
     EXPECT_FALSE(fs.fileExists(dir / "manca").exists);
-    EXPECT_GT(fs.freeSpace(dir.path()), 0);
-    EXPECT_EQ(fs.freeSpace(dir / "manca"), -1);
+    EXPECT_FALSE(fs.openFolder(dir / "file"));
+    EXPECT_FALSE(fs.openFolder(dir / "manca"));
+    EXPECT_FALSE(fs.openFolder(""));
+    const std::unique_ptr<OpenFolder> folder = fs.openFolder(dir.path());
+    ASSERT_TRUE(folder);
+    EXPECT_GT(folder->freeSpace(), 0);
+    EXPECT_TRUE(folder->fileExists("file").exists);
+    EXPECT_FALSE(folder->fileExists("cartella").exists);
+    EXPECT_FALSE(folder->fileExists("manca").exists);
     EXPECT_EQ(fs.join("/a/", "b"), "/a/b");
     EXPECT_EQ(fs.join("/", "b"), "/b");
     EXPECT_EQ(fs.join("a", "b"), "a/b");
@@ -108,7 +122,7 @@ TEST_F(PosixFileSystemTest, FolderFileAndFreeSpaceQueries)
 TEST_F(PosixFileSystemTest, WriteCreatesWithTheUsualPermissions)
 {
     const mode_t previous = umask(027);
-    const WriteResult result = fs.writeFile(dir / "ALBUMS.INF", "contenuto", Replace::Yes);
+    const WriteResult result = write("ALBUMS.INF", "contenuto", Replace::Yes);
     umask(previous);
     ASSERT_EQ(result.status, WriteStatus::Written);
     EXPECT_EQ(readFile(dir / "ALBUMS.INF"), "contenuto");
@@ -136,7 +150,7 @@ std::string octal(mode_t mode)
 TEST_P(ReplacedModeTest, KeepsThePermissionBitsAlone)
 {
     const std::string index = dir.write("ALBUMS.INF", "vecchio", GetParam().old);
-    ASSERT_EQ(fs.writeFile(index, "nuovo", Replace::Yes).status, WriteStatus::Written);
+    ASSERT_EQ(write("ALBUMS.INF", "nuovo", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(readFile(index), "nuovo");
     struct stat info {};
     ASSERT_EQ(stat(index.c_str(), &info), 0);
@@ -156,13 +170,10 @@ TEST_F(PosixFileSystemTest, WriteRefusesFoldersAndReadOnlyFiles)
     dir.write("protetto", "vecchio", 0444);
     // The layer's own rules: no system error to tell.
     for (const char* name : {"cartella", "protetto"}) {
-        const WriteResult refused = fs.writeFile(dir / name, "x", Replace::Yes);
+        const WriteResult refused = write(name, "x", Replace::Yes);
         EXPECT_EQ(refused.status, WriteStatus::CannotCreate) << name;
         EXPECT_EQ(refused.error.code, 0) << name;
     }
-    const WriteResult missing = fs.writeFile(dir / "manca/file", "x", Replace::Yes);
-    EXPECT_EQ(missing.status, WriteStatus::CannotCreate);
-    EXPECT_EQ(missing.error.text, "File not found") << "the system's reason";
     EXPECT_EQ(readFile(dir / "protetto"), "vecchio");
     EXPECT_EQ(test::listNames(dir.path()), "cartella protetto") << "no temporary file is left";
 }
@@ -171,13 +182,72 @@ TEST_F(PosixFileSystemTest, WriteRefusesFoldersAndReadOnlyFiles)
 TEST_F(PosixFileSystemTest, WithoutReplaceAnIndexThatIsThereStays)
 {
     const std::string index = dir.write("ALBUMS.INF", "di un altro");
-    const WriteResult kept = fs.writeFile(index, "nuovo", Replace::No);
+    const WriteResult kept = write("ALBUMS.INF", "nuovo", Replace::No);
     EXPECT_EQ(kept.status, WriteStatus::Exists);
     EXPECT_EQ(readFile(index), "di un altro");
     EXPECT_EQ(test::listNames(dir.path()), "ALBUMS.INF") << "no temporary file is left";
 
-    ASSERT_EQ(fs.writeFile(dir / "NUOVO.INF", "nuovo", Replace::No).status, WriteStatus::Written);
+    ASSERT_EQ(write("NUOVO.INF", "nuovo", Replace::No).status, WriteStatus::Written);
     EXPECT_EQ(readFile(dir / "NUOVO.INF"), "nuovo");
+}
+
+enum class Away { Moved, Removed, Replaced };
+
+struct AwayCase : test::LabelledCase {
+    Away away;
+};
+
+class FolderAwayTest : public PosixFileSystemTest, public ::testing::WithParamInterface<AwayCase> {};
+
+// A folder held open is the one opened, wherever it goes: its entries are the ones it had, and
+// once its path names it no more, nothing is put in it, nor in whatever now has its path.
+TEST_P(FolderAwayTest, NothingIsWrittenOnceItsPathNamesItNoMore)
+{
+    const std::string path = dir.mkdir("Musica/Alfa");
+    const std::unique_ptr<OpenFolder> folder = fs.openFolder(dir / "Musica");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->placeError(), 0);
+
+    if (GetParam().away == Away::Removed) {
+        test::removeTree(dir / "Musica");
+    } else {
+        ASSERT_EQ(rename((dir / "Musica").c_str(), (dir / "Altrove").c_str()), 0);
+        if (GetParam().away == Away::Replaced)
+            dir.mkdir("Musica/Beta");
+    }
+    EXPECT_EQ(folder->placeError(), ENOENT);
+    if (GetParam().away != Away::Removed) {
+        const ListingStart moved = folder->listFolder("Alfa", Attribute::Directory, {});
+        EXPECT_TRUE(moved.listing) << "the folder held open is reached wherever it went";
+    }
+    const WriteResult written = folder->writeFile("ALBUMS.INF", "nuovo", Replace::No);
+    EXPECT_EQ(written.status, WriteStatus::Failed);
+    EXPECT_EQ(written.error.text, "File not found");
+    EXPECT_EQ(readFile(dir / "Musica/ALBUMS.INF"), "");
+    EXPECT_EQ(readFile(dir / "Altrove/ALBUMS.INF"), "");
+    EXPECT_EQ(test::listNames(dir.path()),
+              GetParam().away == Away::Moved          ? "Altrove"
+                  : GetParam().away == Away::Replaced ? "Altrove Musica"
+                                                      : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FolderAwayTest,
+                         ::testing::Values(AwayCase{{"Moved"}, Away::Moved}, AwayCase{{"Removed"}, Away::Removed},
+                                           AwayCase{{"Replaced"}, Away::Replaced}),
+                         test::ByLabel());
+
+// A removed folder lists nothing: its listing fails, so that it is never taken for an empty one.
+TEST_F(PosixFileSystemTest, ARemovedFolderHeldOpenCannotBeListed)
+{
+    dir.mkdir("Musica");
+    const std::unique_ptr<OpenFolder> folder = fs.openFolder(dir / "Musica");
+    ASSERT_TRUE(folder);
+    test::removeTree(dir / "Musica");
+    const ListingStart start = folder->list(Attribute::Directory, {});
+    DirEntry entry;
+    const bool read = start.listing && start.listing->next(entry);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(start.listing ? start.listing->error() : start.error, ENOENT);
 }
 
 TEST_F(PosixFileSystemTest, ALinkIsReadOnlyWhenFollowingIsAsked)

@@ -49,7 +49,10 @@ protected:
     {
         AlbumTable table;
         table.resetToTitle("", false);
-        ScanAlbums(fs, codec, dir.path(), table);
+        const std::unique_ptr<OpenFolder> folder = fs.openFolder(dir.path());
+        if (!folder)
+            return "(no folder)";
+        ScanAlbums(*folder, codec, table);
         return test::albumsOf(table);
     }
 
@@ -127,7 +130,7 @@ TEST_F(Win32FolderTest, ListingTellsTheSieveEachEntrysKind)
                 + (kind == EntryKind::Folder     ? "=folder "
                        : kind == EntryKind::File ? "=file "
                                                  : "=? ");
-        return name != "file.txt";
+        return name != "file.txt" ? EntryNeed::Decisive : EntryNeed::None;
     });
     ASSERT_TRUE(start.listing);
     DirEntry entry;
@@ -213,7 +216,7 @@ TEST(Win32DriveTest, ADriveLetterWithAColonBuildsInThatDrivesRoot)
     EXPECT_EQ(command.run(BuildRequest{drive, false, {}}, ui).outcome, BuildOutcome::Written);
     EXPECT_EQ(test::albumsOf(command.table()), "Root Album:1");
     EXPECT_EQ(readFile(root + "ALBUMS.INF").size(), 2 * sizeof(TAlbumRecord));
-    EXPECT_GT(fs.freeSpace(drive), 0);
+    EXPECT_GT(fs.openFolder(drive)->freeSpace(), 0);
 
     test::removeTree(root + "Root Album");
     test::removeTree(root + "ALBUMS.INF");
@@ -238,10 +241,40 @@ TEST_F(Win32FolderTest, FolderAndExistenceTests)
 
 TEST_F(Win32FolderTest, FreeSpaceIsAskedForTheFolderItself)
 {
-    EXPECT_GT(fs.freeSpace(dir.path()), 0);
-    EXPECT_GT(fs.freeSpace(dir.path() + "\\"), 0);
-    EXPECT_GT(fs.freeSpace("."), 0) << "a relative path names the volume it lies on";
-    EXPECT_EQ(fs.freeSpace(dir.path() + "\\missing"), -1) << "a failed query";
+    EXPECT_GT(freeSpaceAt(dir.path()), 0);
+    EXPECT_GT(freeSpaceAt(dir.path() + "\\"), 0);
+    EXPECT_GT(freeSpaceAt("."), 0) << "a relative path names the volume it lies on";
+    EXPECT_EQ(freeSpaceAt(dir.path() + "\\missing"), -1) << "a failed query";
+    EXPECT_GT(fs.openFolder(".")->freeSpace(), 0);
+    EXPECT_FALSE(fs.openFolder(dir.path() + "\\missing")) << "no folder to open";
+}
+
+// While a build holds the folder open, nobody may remove it or move it away, so the path the
+// user gave names the folder read until the index is in place. Should a system let it go all
+// the same, the index is not put at the path that names another folder by then.
+TEST_F(Win32FolderTest, AFolderHeldOpenStaysWhereItIsOrGetsNoIndex)
+{
+    dir.mkdir("Musica/Alfa");
+    const std::unique_ptr<OpenFolder> folder = fs.openFolder(dir / "Musica");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->placeError(), 0);
+
+    const bool removed = RemoveDirectoryW(dir.wide("Musica\\Alfa").c_str()) != 0;
+    EXPECT_TRUE(removed) << "what is inside may change";
+    const bool moved = MoveFileW(dir.wide("Musica").c_str(), dir.wide("Altrove").c_str()) != 0;
+    if (!moved) {
+        EXPECT_EQ(folder->placeError(), 0);
+        EXPECT_EQ(folder->writeFile("ALBUMS.INF", "nuovo", Replace::No).status, WriteStatus::Written);
+        EXPECT_EQ(readFile(dir / "Musica\\ALBUMS.INF"), "nuovo");
+        return;
+    }
+    dir.mkdir("Musica");
+    EXPECT_EQ(folder->placeError(), ERROR_FILE_NOT_FOUND);
+    const WriteResult written = folder->writeFile("ALBUMS.INF", "nuovo", Replace::No);
+    EXPECT_EQ(written.status, WriteStatus::Failed);
+    EXPECT_EQ(written.error.text, "File not found");
+    EXPECT_EQ(listNames(dir / "Musica"), "");
+    EXPECT_EQ(listNames(dir / "Altrove"), "");
 }
 
 struct JoinCase {
@@ -274,13 +307,26 @@ protected:
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
 
+    /// Writes the index in the temporary folder through `layer`, the folder held open.
+    WriteResult write(Win32FileSystem& layer, std::string_view contents, Replace replace)
+    {
+        return writeIn(layer, dir.path(), contents, replace);
+    }
+    static WriteResult writeIn(Win32FileSystem& layer, const std::string& folder, std::string_view contents,
+                               Replace replace)
+    {
+        const std::unique_ptr<OpenFolder> open = layer.openFolder(folder);
+        EXPECT_TRUE(open) << folder;
+        return open ? open->writeFile("ALBUMS.INF", contents, replace) : WriteResult{WriteStatus::Failed, {}};
+    }
+
     std::vector<int> waits;
     Win32FileSystem counted{[this](int attempt) { waits.push_back(attempt); }};
 };
 
 TEST_F(Win32WriteTest, CreatesTheIndexAndNothingElse)
 {
-    const WriteResult result = counted.writeFile(index(), "new contents", Replace::Yes);
+    const WriteResult result = write(counted, "new contents", Replace::Yes);
     EXPECT_EQ(result.status, WriteStatus::Written);
     EXPECT_EQ(readFile(index()), "new contents");
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
@@ -289,7 +335,7 @@ TEST_F(Win32WriteTest, CreatesTheIndexAndNothingElse)
 TEST_F(Win32WriteTest, ReplacesAnExistingIndexWhichThenHasNormalAttributes)
 {
     dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM});
-    EXPECT_EQ(counted.writeFile(index(), "new", Replace::Yes).status, WriteStatus::Written);
+    EXPECT_EQ(write(counted, "new", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(readFile(index()), "new");
     EXPECT_EQ(indexAttributes() & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
@@ -300,12 +346,13 @@ TEST_F(Win32WriteTest, ReplacesAnExistingIndexWhichThenHasNormalAttributes)
 TEST_F(Win32WriteTest, WithoutReplaceAnIndexThatIsThereStays)
 {
     dir.write("ALBUMS.INF", "old");
-    EXPECT_EQ(counted.writeFile(index(), "new", Replace::No).status, WriteStatus::Exists);
+    EXPECT_EQ(write(counted, "new", Replace::No).status, WriteStatus::Exists);
     EXPECT_EQ(readFile(index()), "old");
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
 
-// A folder that is there but may not be listed ends a build; one that has gone holds nothing.
+// A folder that is there but may not be listed, and one that has gone, each end a build: the
+// first told as a refusal, the second as a folder not found.
 TEST(Win32ListingErrorTest, AccessDeniedIsRefusedNotGone)
 {
     const Win32FileSystem fs;
@@ -318,7 +365,7 @@ TEST(Win32ListingErrorTest, AccessDeniedIsRefusedNotGone)
 TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 {
     dir.write("ALBUMS.INF", "old", {FILE_ATTRIBUTE_READONLY});
-    const WriteResult refused = counted.writeFile(index(), "new", Replace::Yes);
+    const WriteResult refused = write(counted, "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(readFile(index()), "old");
@@ -329,18 +376,11 @@ TEST_F(Win32WriteTest, AReadOnlyIndexIsRefusedBeforeAnythingIsWritten)
 TEST_F(Win32WriteTest, AFolderNamedLikeTheIndexIsRefused)
 {
     dir.mkdir("ALBUMS.INF");
-    const WriteResult refused = counted.writeFile(index(), "new", Replace::Yes);
+    const WriteResult refused = write(counted, "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
     EXPECT_TRUE(indexAttributes() & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-TEST_F(Win32WriteTest, AMissingFolderCannotTakeTheIndex)
-{
-    const WriteResult refused = counted.writeFile(dir.path() + "\\missing\\ALBUMS.INF", "new", Replace::Yes);
-    EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
-    EXPECT_EQ(refused.error.code, ERROR_PATH_NOT_FOUND) << "the system's reason";
 }
 
 TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsError)
@@ -349,7 +389,7 @@ TEST_F(Win32WriteTest, AnIndexHeldOpenIsTriedAgainThenReportedWithTheSystemsErro
     const FileHandle reader = holdIndex();
     ASSERT_TRUE(reader);
 
-    const WriteResult result = counted.writeFile(index(), "new", Replace::Yes);
+    const WriteResult result = write(counted, "new", Replace::Yes);
     EXPECT_EQ(result.status, WriteStatus::Failed);
     EXPECT_EQ(result.error.code, ERROR_ACCESS_DENIED);
     EXPECT_EQ(result.error.text, "File access denied");
@@ -365,7 +405,7 @@ TEST_F(Win32WriteTest, AnIndexReleasedWhileWaitingIsReplaced)
     ASSERT_TRUE(reader);
     Win32FileSystem releasing([&](int) { reader.reset(); });
 
-    EXPECT_EQ(releasing.writeFile(index(), "new", Replace::Yes).status, WriteStatus::Written);
+    EXPECT_EQ(write(releasing, "new", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(readFile(index()), "new");
     EXPECT_EQ(listNames(dir.path()), "ALBUMS.INF");
 }
@@ -384,7 +424,7 @@ TEST_F(Win32WriteTest, AnIndexPathOf259CharactersIsWritten)
     const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 11);
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters);
-    EXPECT_EQ(counted.writeFile(path, "new", Replace::Yes).status, WriteStatus::Written);
+    EXPECT_EQ(writeIn(counted, narrowName(folder), "new", Replace::Yes).status, WriteStatus::Written);
     EXPECT_EQ(listNames(narrowName(folder)), "ALBUMS.INF");
 }
 
@@ -393,7 +433,7 @@ TEST_F(Win32WriteTest, ALongerIndexPathIsRefusedAndNothingIsCreated)
     const std::wstring folder = folderOfLength(dir, MaxPathCharacters - 10);
     const std::string path = fs.join(narrowName(folder), "ALBUMS.INF");
     ASSERT_EQ(wideName(path).size(), MaxPathCharacters + 1);
-    const WriteResult refused = counted.writeFile(path, "new", Replace::Yes);
+    const WriteResult refused = writeIn(counted, narrowName(folder), "new", Replace::Yes);
     EXPECT_EQ(refused.status, WriteStatus::CannotCreate);
     EXPECT_EQ(refused.error.code, 0) << "the layer's own rule, no system error";
     EXPECT_EQ(listNames(narrowName(L"\\\\?\\" + folder)), "");
