@@ -6,6 +6,7 @@
 #include "RunProcess.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,14 +94,24 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnlistableFolderTest,
                                                {"DiscFolder"}, "Alfa/CD1", "Impossibile leggere gli attributi di "}),
                          ByLabel());
 
-// A folder this user may list but not write takes no index: the dry run says so beforehand, by
-// the rule that will refuse it, and fails as the real run does.
-TEST_F(SecondUserTest, AFolderWithoutWritePermissionIsForetoldByTheDryRun)
+struct RefusalCase : LabelledCase {
+    std::function<void(const std::string& music)> prepare;
+    const char* foretold; ///< the rule by which the dry run foretells it
+};
+
+class ForetoldRefusalTest : public SecondUserTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A folder that takes no index from this user: the dry run says so beforehand, by the rule that
+// will refuse it, and fails as the real run does, which makes no temporary file and ends on
+// message 4 with the system's reason.
+TEST_P(ForetoldRefusalTest, TheDryRunForetellsWhatTheBuildMeets)
 {
-    ASSERT_EQ(chmod(music().c_str(), 0555), 0);
+    GetParam().prepare(music());
+    const std::string names = listNames(music());
+
     const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
     EXPECT_EQ(dryRun.exitCode, 1);
-    EXPECT_NE(dryRun.out.find("Non verrebbe scritto: " + music() + "/ALBUMS.INF (cartella non scrivibile)\n"),
+    EXPECT_NE(dryRun.out.find("Non verrebbe scritto: " + music() + "/ALBUMS.INF (" + GetParam().foretold + ")\n"),
               std::string::npos)
         << dryRun.out;
 
@@ -110,7 +121,25 @@ TEST_F(SecondUserTest, AFolderWithoutWritePermissionIsForetoldByTheDryRun)
     ASSERT_GE(built.err.size(), refused.size());
     EXPECT_EQ(built.err.substr(built.err.size() - refused.size()), refused) << built.err;
     EXPECT_TRUE(index() == oldIndex);
+    EXPECT_EQ(listNames(music()), names) << "no temporary file left";
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ForetoldRefusalTest,
+                         ::testing::Values(
+                             // This user may list the folder but not write it.
+                             RefusalCase{{"NotWritable"},
+                                         [](const std::string& music) { ASSERT_EQ(chmod(music.c_str(), 0555), 0); },
+                                         "cartella non scrivibile"},
+                             // Everybody may write the folder, but only owners may change their entries (mode 1777,
+                             // as /tmp), and the index is root's.
+                             RefusalCase{{"StickyWithAnotherUsersIndex"},
+                                         [](const std::string& music) {
+                                             ASSERT_EQ(lchown(music.c_str(), 0, 0), 0);
+                                             ASSERT_EQ(chmod(music.c_str(), 01777), 0);
+                                             ASSERT_EQ(lchown((music + "/ALBUMS.INF").c_str(), 0, 0), 0);
+                                         },
+                                         "ALBUMS.INF di un altro utente in una cartella condivisa"}),
+                         ByLabel());
 
 // The old index is root's and may not be read by this user: the line before the question says so,
 // and the build goes on to replace it, as the folder is this user's to change.
@@ -130,32 +159,6 @@ TEST_F(SecondUserTest, AnOldIndexThatMayNotBeReadIsToldAndReplaced)
     EXPECT_EQ(built.err, told + "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n");
     EXPECT_EQ(built.out, "Creazione del file ALBUMS.INF effettuata con successo.\n");
     EXPECT_EQ(index().size(), 4 * 260u);
-}
-
-// In a folder that everybody may write but only owners may change entries of (mode 1777, as
-// /tmp), another user's index cannot be replaced. The dry run foretells it, and the real run
-// makes no temporary file and ends on message 4 with the system's reason.
-TEST_F(SecondUserTest, AnotherUsersIndexInAStickyFolderIsRefusedBeforehand)
-{
-    ASSERT_EQ(lchown(music().c_str(), 0, 0), 0);
-    ASSERT_EQ(chmod(music().c_str(), 01777), 0);
-    ASSERT_EQ(lchown((music() + "/ALBUMS.INF").c_str(), 0, 0), 0);
-    const std::string names = listNames(music());
-
-    const ProcessResult dryRun = runAsSecondUser({"--dry-run", music()});
-    EXPECT_EQ(dryRun.exitCode, 1);
-    EXPECT_NE(dryRun.out.find("Non verrebbe scritto: " + music()
-                              + "/ALBUMS.INF (ALBUMS.INF di un altro utente in una cartella condivisa)\n"),
-              std::string::npos)
-        << dryRun.out;
-
-    const ProcessResult built = runAsSecondUser({"--yes", music()});
-    EXPECT_EQ(built.exitCode, 1);
-    const std::string refused = "Impossibile creare il file ALBUMS.INF.\nFile access denied\n";
-    ASSERT_GE(built.err.size(), refused.size());
-    EXPECT_EQ(built.err.substr(built.err.size() - refused.size()), refused) << built.err;
-    EXPECT_TRUE(index() == oldIndex);
-    EXPECT_EQ(listNames(music()), names) << "no temporary file left";
 }
 
 // What the second user may not read in a collection, and whether a build gets past it.
