@@ -136,8 +136,8 @@ public:
     /// Lists the folder, as FileSystem::list lists one by its path.
     virtual ListingStart list(AttributeSet requested, const EntrySieve& sieve) const = 0;
 
-    /// Lists the folder `name` in this one, the entry of that name as it is now; a symbolic
-    /// link that has taken the name is not followed.
+    /// Lists the folder `name` in this one, the entry of that name as it is now; where the
+    /// system lets it be told, a symbolic link that has taken the name is not followed.
     virtual ListingStart listFolder(std::string_view name, AttributeSet requested, const EntrySieve& sieve) const = 0;
 
     /// 0 while the path it was opened by names this folder still; else a system error number

@@ -129,9 +129,11 @@ WriteRefusal refusalOf(int folder, const std::string& name, const Scene& scene)
         return WriteRefusal::ProtectedFile;
     if (scene.appendOnlyFolder)
         return WriteRefusal::AppendOnlyFolder;
-    const uid_t user = geteuid();
-    if (scene.stickyFolder && scene.owner != user && scene.folderOwner != user && !actsAsAnyOwner())
-        return WriteRefusal::OtherUsersFile;
+    if (scene.stickyFolder) {
+        const uid_t user = geteuid();
+        if (scene.owner != user && scene.folderOwner != user && !actsAsAnyOwner())
+            return WriteRefusal::OtherUsersFile;
+    }
     return WriteRefusal::None;
 }
 

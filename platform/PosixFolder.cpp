@@ -40,20 +40,12 @@ FileDescriptor openFolderAt(int at, std::string_view path, int flags)
 }
 
 // A path by which the system finds `name` in the open folder itself, whatever its path names by
-// now: one through the folder's descriptor (Linux's /proc). Without /proc, the plain path, which
-// is right while the folder's path names it.
-std::string pathOf(int folder, std::string_view folderPath, std::string_view name)
+// now: one through the folder's descriptor (Linux's /proc).
+std::string pathThroughDescriptor(int folder, std::string_view name)
 {
-    static const bool throughDescriptors = access("/proc/self/fd", X_OK) == 0;
-    if (throughDescriptors) {
-        char self[32];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d/", folder);
-        return self + std::string(name);
-    }
-    std::string path(folderPath);
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    return path += name;
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d/", folder);
+    return self + std::string(name);
 }
 
 // The attribute's whole value, however long (Samba follows the text with a binary record);
@@ -110,7 +102,16 @@ int dosAttributes(int folder, std::string_view folderPath, std::string_view name
 {
     bits = 0;
     std::vector<char> value;
-    if (!readAttribute(pathOf(folder, folderPath, name), value)) {
+    bool read = readAttribute(pathThroughDescriptor(folder, name), value);
+    // The entry was there a moment ago: without /proc mounted, its plain path is the way left,
+    // right while the folder's path names the folder.
+    if (!read && errno == ENOENT) {
+        std::string path(folderPath);
+        if (!path.empty() && path.back() != '/')
+            path += '/';
+        read = readAttribute(path += name, value);
+    }
+    if (!read) {
         // No such attribute, or a file system that keeps none: the entry has none. Anything
         // else leaves its hidden and system bits unknown.
         if (errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP)

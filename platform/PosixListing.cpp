@@ -40,13 +40,13 @@ public:
             AttributeSet attributes = 0;
             struct stat info {};
             int error = fstatat(fd_.get(), raw->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
-            // An entry that went away since the listing was read is passed over.
-            if (error == ENOENT)
-                continue;
             if (error == 0)
                 error = attributesOf(fd_.get(), folder_, name, info, attributes);
             else
                 attributes = attributesOfKind(kind);
+            // An entry that went away since the listing was read is passed over.
+            if (error == ENOENT)
+                continue;
             // A decisive entry whose attributes cannot be read ends the listing: what it is
             // cannot be told. One shown for a report comes with what is known of it.
             if (error != 0 && need == EntryNeed::Decisive)

@@ -146,7 +146,7 @@ WriteResult Win32OpenFolder::writeFile(std::string_view name, std::string_view c
 }
 
 WriteResult Win32OpenFolder::moveIntoPlace(const std::wstring& temporary, const std::wstring& target,
-                                          Replace replace) const
+                                           Replace replace) const
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails on an index that another program has
     // written since the caller looked, which is left as it is.

@@ -58,8 +58,7 @@ std::unique_ptr<OpenFolder> openWin32Folder(const Win32FileSystem& fs, std::stri
     return std::make_unique<Win32OpenFolder>(fs, std::string(path), std::move(held), identity);
 }
 
-Win32OpenFolder::Win32OpenFolder(const Win32FileSystem& fs, std::string path, FileHandle held,
-                                 FolderIdentity identity)
+Win32OpenFolder::Win32OpenFolder(const Win32FileSystem& fs, std::string path, FileHandle held, FolderIdentity identity)
     : fs_(fs), path_(std::move(path)), held_(std::move(held)), identity_(identity)
 {
 }
