@@ -4,6 +4,7 @@
 #   data lost        the old index is torn or gone, and the new one is not there whole
 #   silent success   exit 0 where the run could not do its work: the index is not the new one,
 #                    --list or a dry run printed a partial result, or a run that must fail did not
+#   wrong folder     an index written into a folder that was not the one read
 #   wrong exit code  a status that the manual does not give for what happened
 #   replaced         another program's index, written while the build ran, was replaced
 #   hang             the run did not end within its time limit
@@ -23,6 +24,15 @@
 #            collection with an album folder the user may not list, which must fail every time.
 #   race     a build with --no in a folder without an index, held up at the call while another
 #            program writes its own index, which must stay.
+#   swap     a build held up at the call while another program moves the folder away and puts
+#            another collection, with its own index, at its path: the folder read gets the new
+#            index or keeps its old one, the other keeps its own.
+#   closed   the errors in a --verbose build and a dry run by the second user, of a collection
+#            holding what that user may not read but a build need not (a file, a folder that is
+#            no disc, the old index): each must end as the plain build does.
+#   locked   the errors in a build of a folder that may take no index (its old one marked
+#            immutable, or the folder append-only), which must fail every time and leave no
+#            temporary file.
 # The calls of the loader and of the C and C++ run-times' memory and threads (mmap, brk, futex
 # and the like) are left out: a process that gets no memory at start-up ends there whatever it
 # is. Needs strace, root (for the second user) and a file system with user extended attributes.
@@ -35,10 +45,19 @@ user=nobody
 
 scratch=$(mktemp -d)
 chmod 0755 "$scratch"
-trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+trap 'chattr -R -i -a "$scratch" 2>/dev/null; chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
 # A copy that the second user may run, wherever the build lies.
 cp "$exe" "$scratch/brimsel-index"
 exe=$scratch/brimsel-index
+
+# The collection that takes the music folder's place in the swap, with an index of its own, and
+# the index a swapped build (which gives a title) writes of it, had it read that one.
+mkdir -p "$scratch/elsewhere/Zeta/CD1"
+"$exe" --yes "$scratch/elsewhere" >/dev/null 2>&1
+cp "$scratch/elsewhere/ALBUMS.INF" "$scratch/elsewhere.inf"
+cp -a "$scratch/elsewhere" "$scratch/elsewhere-titled"
+"$exe" --yes --title Scambio "$scratch/elsewhere-titled" >/dev/null 2>&1
+cp "$scratch/elsewhere-titled/ALBUMS.INF" "$scratch/elsewhere-titled.inf"
 
 # The old index: what the collection held before Epsilon and the hidden folder came.
 mkdir -p "$scratch/seed/Alfa"
@@ -62,6 +81,17 @@ make_collection "$scratch/ref"
 mkdir -p "$scratch/ref/Epsilon"
 "$exe" --yes "$scratch/ref" >/dev/null 2>&1
 cp "$scratch/ref/ALBUMS.INF" "$scratch/new.inf"
+"$exe" --yes --title Scambio "$scratch/ref" >/dev/null 2>&1
+cp "$scratch/ref/ALBUMS.INF" "$scratch/new-titled.inf"
+
+# Which of the indexes above FILE holds, by the name of its copy; "neither" for none.
+which_index() {
+    local known
+    for known in old new new-titled other elsewhere elsewhere-titled; do
+        cmp -s "$1" "$scratch/$known.inf" && { echo "$known"; return; }
+    done
+    echo neither
+}
 printf 'indice di un altro programma' >"$scratch/other.inf"
 
 # The calls one run makes, and how often: strace's summary table. $1: the user to run as, or
@@ -75,12 +105,14 @@ calls_of() {
         grep -Ev '^(exit_group|rt_sigreturn|execve|mmap|munmap|mprotect|brk|futex|arch_prctl|set_tid_address|set_robust_list|rseq|prlimit64|getrandom|rt_sigaction|rt_sigprocmask) '
 }
 
-injected=0 lost=0 silent=0 wrong=0 replaced=0 hangs=0 aborts=0 strays=0
+injected=0 lost=0 silent=0 wrong=0 replaced=0 hangs=0 aborts=0 strays=0 misplaced=0
 report() { printf '%-15s %-34s %-16s %s\n' "$1" "$2" "$3" "$4"; }
 
 # The folder a scenario runs in, made afresh, and the arguments it runs with.
 prepare() {
     local scenario=$1 dir=$scratch/run
+    for flagged in "$dir" "$dir/ALBUMS.INF"; do chattr -i -a "$flagged" 2>/dev/null; done
+    rm -rf "$scratch/moved" "$scratch/other"
     make_collection "$dir"
     mkdir -p "$dir/Epsilon"
     case $scenario in
@@ -89,11 +121,26 @@ prepare() {
         list) args=(--list "$dir/ALBUMS.INF") ;;
         user-unlistable) args=(--yes "$dir") ;;
         race) rm -f "$dir/ALBUMS.INF"; args=(--no "$dir") ;;
+        swap) args=(--yes --title Scambio "$dir"); cp -a "$scratch/elsewhere" "$scratch/other" ;;
+        closed-verbose) args=(--yes --verbose "$dir") ;;
+        closed-dry-run) args=(--dry-run "$dir") ;;
+        locked-index | locked-folder) args=(--yes "$dir") ;;
     esac
     case $scenario in
-        user-*) chown -R "$user:" "$dir" ;;
+        user-* | closed-*) chown -R "$user:" "$dir" ;;
     esac
     [[ $scenario == user-unlistable ]] && chmod 0333 "$dir/Delta"
+    if [[ $scenario == closed-* ]]; then
+        printf 'copertina' >"$dir/cover.jpg"
+        mkdir -p "$dir/Alfa/Extra"
+        chown root: "$dir/cover.jpg" "$dir/Alfa/Extra" "$dir/ALBUMS.INF"
+        chmod 0600 "$dir/cover.jpg" "$dir/ALBUMS.INF"
+        chmod 0700 "$dir/Alfa/Extra"
+    fi
+    case $scenario in
+        locked-index) chattr +i "$dir/ALBUMS.INF" ;;
+        locked-folder) chattr +a "$dir" ;;
+    esac
 }
 
 # The statuses the manual gives for a scenario's runs, and 127: the system's loader could not
@@ -101,8 +148,8 @@ prepare() {
 allowed_status() {
     [[ $2 -eq 127 ]] && return 0
     case $1 in
-        build | user-build) [[ $2 =~ ^(0|1)$ ]] ;;
-        dry-run | list | user-unlistable) [[ $2 =~ ^(0|1)$ ]] ;;
+        build | user-build | swap | closed-verbose) [[ $2 =~ ^(0|1)$ ]] ;;
+        dry-run | list | user-unlistable | closed-dry-run | locked-*) [[ $2 =~ ^(0|1)$ ]] ;;
         race) [[ $2 =~ ^(0|1|3)$ ]] ;;
     esac
 }
@@ -114,16 +161,26 @@ other_program() {
     cp "$scratch/other.inf" "$scratch/run/.altro.tmp" && mv "$scratch/run/.altro.tmp" "$scratch/run/ALBUMS.INF"
 }
 
+# Another program moves the music folder away a moment after the build starts, and puts another
+# collection at its path.
+swapping_program() {
+    sleep 0.05
+    mv "$scratch/run" "$scratch/moved" && mv "$scratch/other" "$scratch/run"
+}
+
 # Runs the scenario once with `inject`, then judges the result. $1 scenario, $2 strace's
 # inject expression, $3 the signal injected (empty for errors and delays).
 judge() {
     local scenario=$1 inject=$2 signal=$3 dir=$scratch/run
     prepare "$scenario"
     local as=()
-    [[ $scenario == user-* ]] && as=(-u "$user")
+    [[ $scenario == user-* || $scenario == closed-* ]] && as=(-u "$user")
     local writer=
     if [[ $scenario == race ]]; then
         other_program &
+        writer=$!
+    elif [[ $scenario == swap ]]; then
+        swapping_program &
         writer=$!
     fi
     timeout -s KILL "$limit" strace -f "${as[@]}" -o /dev/null -e inject="$inject" "$exe" "${args[@]}" \
@@ -144,17 +201,40 @@ judge() {
     elif ! allowed_status "$scenario" "$code"; then
         wrong=$((wrong + 1)); report "$scenario" "$inject" "wrong exit code" "exit $code"
     fi
-    if [[ $scenario == race ]]; then
+    if [[ $scenario == swap ]]; then
+        # Read before the swap, the build may write only into the folder moved away; read after
+        # it, only into the one put in its place. Written into neither, it must have failed.
+        # "there": the music folder, wherever it went; "here": what was put at its path.
+        local here=elsewhere there
+        if [[ -d $scratch/moved ]]; then
+            there=$(which_index "$scratch/moved/ALBUMS.INF") here=$(which_index "$dir/ALBUMS.INF")
+        else
+            there=$(which_index "$dir/ALBUMS.INF")
+        fi
+        if [[ $here == new-titled || $there == elsewhere-titled ]]; then
+            misplaced=$((misplaced + 1)); report "$scenario" "$inject" "wrong folder" "exit $code"
+        elif [[ ! $here =~ ^(elsewhere|elsewhere-titled|old|new-titled)$ || ! $there =~ ^(old|new-titled|elsewhere|elsewhere-titled)$ ]]; then
+            lost=$((lost + 1)); report "$scenario" "$inject" "data lost" "here $here, there $there"
+        elif [[ $code -eq 0 && $there != new-titled && $here != elsewhere-titled ]]; then
+            silent=$((silent + 1)); report "$scenario" "$inject" "silent success" "here $here, there $there"
+        fi
+        index=swap
+    fi
+    if [[ $scenario == swap ]]; then
+        :
+    elif [[ $scenario == race ]]; then
         if [[ $index != other ]]; then
             replaced=$((replaced + 1)); report "$scenario" "$inject" replaced "index $index, exit $code"
         fi
-    elif [[ $index == neither || ($index == new && $scenario =~ ^(dry-run|list|user-unlistable)$) ]]; then
+    elif [[ $index == neither || ($index == new && $scenario =~ ^(dry-run|list|user-unlistable|closed-dry-run|locked-.*)$) ]]; then
         lost=$((lost + 1)); report "$scenario" "$inject" "data lost" "$(stat -c %s "$dir/ALBUMS.INF" 2>&1)"
     fi
     if [[ $code -eq 0 ]]; then
         local mistake=
         case $scenario in
-            build | user-build) [[ $index == new ]] || mistake="index $index" ;;
+            build | user-build | closed-verbose) [[ $index == new ]] || mistake="index $index" ;;
+            closed-dry-run) cmp -s "$scratch/out" "$scratch/clean-closed-dry-run" || mistake="partial output" ;;
+            locked-*) mistake="an index that may not be replaced was reported written" ;;
             # A dry run's records and what it would do must be whole; the line about the old
             # index may rightly say that it could not be read.
             dry-run) cmp -s <(grep -v '^ALBUMS.INF esistente' "$scratch/out") \
@@ -167,7 +247,7 @@ judge() {
         fi
     fi
     local stray
-    stray=$(find "$dir" -maxdepth 1 \( -name '.ALBUMS.INF.*' -o -name '~A*.TMP' \) | head -1)
+    stray=$(find "$dir" "$scratch/moved" -maxdepth 1 \( -name '.ALBUMS.INF.*' -o -name '~A*.TMP' \) 2>/dev/null | head -1)
     if [[ -n $stray ]]; then
         strays=$((strays + 1)); report "$scenario" "$inject" "stray file" "${stray##*/}"
     fi
@@ -177,17 +257,29 @@ judge() {
 prepare dry-run
 "$exe" --dry-run "$scratch/run" >"$scratch/clean-dry-run" 2>/dev/null
 "$exe" --list "$scratch/run/ALBUMS.INF" >"$scratch/clean-list" 2>/dev/null
+prepare closed-dry-run
+setpriv --reuid="$user" --regid="$user" --clear-groups "$exe" --dry-run "$scratch/run" \
+    >"$scratch/clean-closed-dry-run" 2>/dev/null
 
-errors=(EIO ENOSPC EINTR ENOMEM EACCES)
+errors=(EIO ENOSPC EINTR ENOMEM EACCES EPERM)
 signals=(INT TERM HUP QUIT USR1 USR2 ALRM XFSZ VTALRM PROF XCPU PWR IO SYS PIPE)
 
-for scenario in build dry-run list user-build user-unlistable race; do
+# A file system that keeps the immutable and append-only flags, or the locked runs are left out.
+scenarios=(build dry-run list user-build user-unlistable race swap closed-verbose closed-dry-run)
+if chattr +i "$scratch/old.inf" 2>/dev/null; then
+    chattr -i "$scratch/old.inf"
+    scenarios+=(locked-index locked-folder)
+else
+    echo "left out: locked-index, locked-folder (no inode flags here)"
+fi
+
+for scenario in "${scenarios[@]}"; do
     prepare "$scenario"
     runner=
-    [[ $scenario == user-* ]] && runner=$user
+    [[ $scenario == user-* || $scenario == closed-* ]] && runner=$user
     while read -r call times; do
         for ((k = 1; k <= times && k <= max; k++)); do
-            if [[ $scenario == race ]]; then
+            if [[ $scenario == race || $scenario == swap ]]; then
                 judge "$scenario" "$call:delay_enter=100000:when=$k" "" 2>/dev/null
                 continue
             fi
@@ -214,4 +306,7 @@ echo "other program's index replaced: $replaced"
 echo "hangs: $hangs"
 echo "aborts: $aborts"
 echo "stray temporary files: $strays"
-[[ $lost -eq 0 && $silent -eq 0 && $wrong -eq 0 && $replaced -eq 0 && $hangs -eq 0 && $aborts -eq 0 && $strays -eq 0 ]]
+echo "indexes written into a folder not read: $misplaced"
+prepare build
+[[ $lost -eq 0 && $silent -eq 0 && $wrong -eq 0 && $replaced -eq 0 && $hangs -eq 0 && $aborts -eq 0 && $strays -eq 0 &&
+    $misplaced -eq 0 ]]
