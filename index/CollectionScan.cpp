@@ -42,8 +42,8 @@ ListingRequest requestFor(const ScanObserver* observer, std::function<bool(std::
             }};
 }
 
-// Whether an entry delivered for `request` decides anything. With an observer the listing also
-// delivers the hidden and system entries that a plain scan's listing passes over.
+// Whether a delivered entry decides anything. With an observer the listing also delivers the
+// hidden and system entries that a plain scan's listing passes over.
 bool decides(const platform::DirEntry& entry)
 {
     return entry.need == EntryNeed::Decisive && platform::deliveredFor(entry.attributes, Directory);
