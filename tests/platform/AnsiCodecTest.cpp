@@ -30,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"EuroAndQuotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "\x80 \x93x\x94"},
                       Conversion{"MissingCharactersBecomeOneQuestionMarkEach", "a\xE6\x97\xA5\xF0\x9F\x8E\xB5z",
                                  "a??z"},
+                      // A flag's tag characters (U+E0000 to U+E007F), which iconv would drop.
+                      Conversion{"TagCharactersBecomeOneQuestionMarkEach",
+                                 "a\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xBFz\xF3\xA0\x80\x80", "a???z?"},
                       Conversion{"InvalidUtf8KeptAsItIs", "caf\xE9", "caf\xE9"},
                       Conversion{"TruncatedSequenceKept", "ab\xC3", "ab\xC3"}, Conversion{"Empty", "", ""}),
     test::ByLabel());
