@@ -62,6 +62,17 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Where the first tag character (U+E0000 to U+E007F, UTF-8 F3 A0 80 80 to F3 A0 81 BF) starts in
+// well-formed UTF-8 `text`, or npos. glibc's iconv drops these without a word, where the code
+// page lacks them like any other character beyond U+FFFF.
+std::size_t findTagCharacter(std::string_view text)
+{
+    for (std::size_t at = text.find("\xF3\xA0"); at != std::string_view::npos; at = text.find("\xF3\xA0", at + 1))
+        if (at + 2 < text.size() && (text[at + 2] == '\x80' || text[at + 2] == '\x81'))
+            return at;
+    return std::string_view::npos;
+}
+
 } // namespace
 
 // The three conversions, all opened before any is used, so that a system without them is
@@ -102,13 +113,20 @@ std::string AnsiCodec::toAnsi(std::string_view text) const
         return std::string(text);
 
     std::string result;
-    std::string_view rest = text;
-    while (!impl_->toAnsi->convert(rest, result)) {
-        // A valid character that the code page lacks: one "?" in its place.
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t tag = findTagCharacter(rest);
+        std::string_view part = rest.substr(0, tag);
+        while (!impl_->toAnsi->convert(part, result)) {
+            // A valid character that the code page lacks: one "?" in its place.
+            result += '?';
+            // The text was checked to be UTF-8; a byte that starts nothing still moves on by one.
+            const std::size_t length = utf8::sequenceLength(static_cast<unsigned char>(part[0]));
+            part.remove_prefix(std::min(part.size(), std::max<std::size_t>(length, 1)));
+        }
+        if (tag == std::string_view::npos)
+            break;
         result += '?';
-        // The text was checked to be UTF-8; a byte that starts nothing still moves on by one.
-        const std::size_t length = utf8::sequenceLength(static_cast<unsigned char>(rest[0]));
-        rest.remove_prefix(std::min(rest.size(), std::max<std::size_t>(length, 1)));
+        rest.remove_prefix(tag + 4);
     }
     return result;
 }
