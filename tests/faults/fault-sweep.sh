@@ -258,7 +258,7 @@ prepare dry-run
 "$exe" --dry-run "$scratch/run" >"$scratch/clean-dry-run" 2>/dev/null
 "$exe" --list "$scratch/run/ALBUMS.INF" >"$scratch/clean-list" 2>/dev/null
 prepare closed-dry-run
-setpriv --reuid="$user" --regid="$user" --clear-groups "$exe" --dry-run "$scratch/run" \
+setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups "$exe" --dry-run "$scratch/run" \
     >"$scratch/clean-closed-dry-run" 2>/dev/null
 
 errors=(EIO ENOSPC EINTR ENOMEM EACCES EPERM)
