@@ -50,7 +50,11 @@ void checkAcceptance(std::string_view bytes, IndexDefect defect, const IndexCont
 {
     const bool sizeFits = bytes.size() % RecordSize == 0 && bytes.size() >= RecordSize && bytes.size() <= 52000;
     if (!sizeFits) {
-        require(defect != IndexDefect::None, "a file of this size is refused");
+        const IndexDefect bySize = bytes.empty() ? IndexDefect::Empty
+            : bytes.size() % RecordSize != 0     ? IndexDefect::PartialRecord
+                                                 : IndexDefect::TooLarge;
+        require(defect == bySize, "a file of this size is refused for its size");
+        require(contents.albums.empty() && !contents.hasTitle, "a refused file reads empty");
         return;
     }
     const std::uint32_t titleCount = countOf(bytes);
