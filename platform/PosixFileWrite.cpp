@@ -91,7 +91,7 @@ struct Scene {
 };
 
 // Looks at the entry `name` in `folder` and at the folder; 0, or the error that kept the system
-// from telling what the entry is.
+// from telling what the entry or the folder is.
 int look(int folder, const std::string& name, Scene& scene)
 {
     constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_UID;
@@ -104,13 +104,13 @@ int look(int folder, const std::string& name, Scene& scene)
     } else if (errno != ENOENT) {
         return errno;
     }
-    // A folder whose flags cannot be read is taken as it mostly is; the attempt tells the rest.
+    // A folder whose flags cannot be read might keep a temporary name for good: nothing is made.
     struct statx self {};
-    if (statx(folder, "", AT_EMPTY_PATH, wanted, &self) == 0) {
-        scene.appendOnlyFolder = hasAttribute(self, STATX_ATTR_APPEND);
-        scene.stickyFolder = (self.stx_mode & S_ISVTX) != 0;
-        scene.folderOwner = self.stx_uid;
-    }
+    if (statx(folder, "", AT_EMPTY_PATH, wanted, &self) != 0)
+        return errno;
+    scene.appendOnlyFolder = hasAttribute(self, STATX_ATTR_APPEND);
+    scene.stickyFolder = (self.stx_mode & S_ISVTX) != 0;
+    scene.folderOwner = self.stx_uid;
     return 0;
 }
 

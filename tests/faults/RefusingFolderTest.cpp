@@ -5,6 +5,7 @@
 #include "CaseLabel.h"
 #include "CliTest.h"
 #include "Mounts.h"
+#include "Tracing.h"
 
 #include <cerrno>
 #include <cstring>
@@ -193,6 +194,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             {"AppendOnlyFolder"}, Refusal::AppendOnlyFolder, "File access denied", "cartella di sola aggiunta"}),
     ByLabel());
+
+// Where the folder's own flags cannot be read, whether a temporary name could be removed again is
+// unknown: the build fails before it makes one, and the old index stays. strace fails the look
+// at the append-only folder's flags (the second statx, after the one at the old index).
+TEST(UnknownFolderFlagsTest, LeaveNoTemporaryFile)
+{
+    if (const std::string why = straceUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    TempDir dir;
+    dir.mkdir("Musica/Alfa");
+    ASSERT_EQ(runProgram({BRIMSEL_INDEX_EXE, "--yes", dir / "Musica"}).number, 0);
+    const std::string oldIndex = readFile(dir / "Musica/ALBUMS.INF");
+    const InodeFlag appendOnly(dir / "Musica", FS_APPEND_FL);
+    if (!appendOnly.set())
+        GTEST_SKIP() << appendOnly.error();
+
+    std::string errors;
+    const Ending ending =
+        runInjected({BRIMSEL_INDEX_EXE, "--yes", dir / "Musica"}, "statx:error=EIO:when=2", {}, &errors);
+    EXPECT_FALSE(ending.signalled);
+    EXPECT_EQ(ending.number, 1) << errors;
+    EXPECT_EQ(listNames(dir / "Musica"), "ALBUMS.INF Alfa");
+    EXPECT_TRUE(readFile(dir / "Musica/ALBUMS.INF") == oldIndex);
+}
 
 } // namespace
 } // namespace brimsel::test
