@@ -11,11 +11,11 @@
 #   abort            the run ended by a signal that was not injected
 #   stray file       a temporary file was left beside the index
 #
-#   bash tests/faults/fault-sweep.sh BRIMSEL_INDEX [MAX_PER_CALL]
+#   bash tests/faults/fault-sweep.sh BRIMSEL_INDEX [MAX_PER_CALL [SCENARIO...]]
 #
 # The attacks, each at every system call the program makes after start-up, at each of its first
 # MAX_PER_CALL occurrences (default 30, so that a call made hundreds of times does not swamp the
-# rest):
+# rest); the SCENARIOs named, or all of them:
 #   errors   the call fails with EIO, ENOSPC, EINTR, ENOMEM or EACCES, in a build, a dry run and
 #            a --list. The collection holds a folder hidden by the attribute that Wine and Samba
 #            keep, so that a failed read of it shows as a wrong index.
@@ -38,8 +38,9 @@
 # is. Needs strace, root (for the second user) and a file system with user extended attributes.
 # Exits 1 when any count but the first is not 0.
 set -uo pipefail
-exe=${1:?usage: fault-sweep.sh BRIMSEL_INDEX [MAX_PER_CALL]}
+exe=${1:?usage: fault-sweep.sh BRIMSEL_INDEX [MAX_PER_CALL [SCENARIO...]]}
 max=${2:-30}
+chosen=("${@:3}")
 limit=10
 user=nobody
 
@@ -233,7 +234,9 @@ judge() {
         local mistake=
         case $scenario in
             build | user-build | closed-verbose) [[ $index == new ]] || mistake="index $index" ;;
-            closed-dry-run) cmp -s "$scratch/out" "$scratch/clean-closed-dry-run" || mistake="partial output" ;;
+            closed-dry-run) cmp -s <(grep -v '^ALBUMS.INF esistente' "$scratch/out") \
+                                   <(grep -v '^ALBUMS.INF esistente' "$scratch/clean-closed-dry-run") ||
+                                mistake="partial output" ;;
             locked-*) mistake="an index that may not be replaced was reported written" ;;
             # A dry run's records and what it would do must be whole; the line about the old
             # index may rightly say that it could not be read.
@@ -273,6 +276,7 @@ else
     echo "left out: locked-index, locked-folder (no inode flags here)"
 fi
 
+((${#chosen[@]})) && scenarios=("${chosen[@]}")
 for scenario in "${scenarios[@]}"; do
     prepare "$scenario"
     runner=
