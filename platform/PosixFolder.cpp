@@ -48,6 +48,17 @@ std::string pathThroughDescriptor(int folder, std::string_view name)
     return self + std::string(name);
 }
 
+// The entry's plain path, which the system resolves fastest; empty where it is too long to be
+// taken whole.
+std::string plainPath(std::string_view folderPath, std::string_view name)
+{
+    std::string path(folderPath);
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    return path.size() < PATH_MAX ? path : std::string();
+}
+
 // The attribute's whole value, however long (Samba follows the text with a binary record);
 // false with errno when it cannot be read.
 bool readAttribute(const std::string& path, std::vector<char>& value)
@@ -102,15 +113,15 @@ int dosAttributes(int folder, std::string_view folderPath, std::string_view name
 {
     bits = 0;
     std::vector<char> value;
-    bool read = readAttribute(pathThroughDescriptor(folder, name), value);
-    // The entry was there a moment ago: without /proc mounted, its plain path is the way left,
-    // right while the folder's path names the folder.
-    if (!read && errno == ENOENT) {
-        std::string path(folderPath);
-        if (!path.empty() && path.back() != '/')
-            path += '/';
-        read = readAttribute(path += name, value);
-    }
+    // No call reads an extended attribute relative to an open folder (before Linux 6.13), and
+    // the way through /proc costs a sixth of a whole scan: the plain path is read first. Where it
+    // finds no entry although the folder held open has one, the folder's path names it no more,
+    // and the way through its descriptor tells the truth; a scan also checks, once done, that
+    // the path still names the folder it read.
+    const std::string plain = plainPath(folderPath, name);
+    bool read = !plain.empty() && readAttribute(plain, value);
+    if (!read && (plain.empty() || errno == ENOENT || errno == ENOTDIR))
+        read = readAttribute(pathThroughDescriptor(folder, name), value);
     if (!read) {
         // No such attribute, or a file system that keeps none: the entry has none. Anything
         // else leaves its hidden and system bits unknown.
