@@ -215,6 +215,8 @@ void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn_dat
                                                              << "I/O error 1117.";
     QTest::newRow("an album folder may not be listed") << "access"
                                                        << "File access denied.";
+    QTest::newRow("the folder is replaced while it is read") << "swap"
+                                                             << "File not found.";
 }
 
 void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
@@ -222,8 +224,9 @@ void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
     QFETCH(QString, fault);
     QFETCH(QString, shown);
 
-    // A disk that fills up or fails, or a folder that root may not list, cannot be had in a
-    // temporary folder; the fake file layer fails instead.
+    // A disk that fills up or fails, a folder that root may not list, or one replaced at the
+    // very moment it is read, cannot be had in a temporary folder; the fake file layer fails
+    // instead.
     brimsel::platform::FakeFileSystem fake;
     fake.addFolder("/music");
     fake.addFolder("/music/Album");
@@ -231,6 +234,12 @@ void ExecuteButtonTest::diskFailureGoesToTheErrorReportAndTheWindowCarriesOn()
         fake.breakListing("/music", 1117); // ERROR_IO_DEVICE
     else if (fault == QLatin1String("access"))
         fake.makeUnlistable("/music/Album", brimsel::platform::FakeFileSystem::AccessDenied);
+    else if (fault == QLatin1String("swap"))
+        fake.beforeListing("/music", [&fake] {
+            fake.remove("/music");
+            fake.addFolder("/music");
+            fake.addFolder("/music/Other");
+        });
     else
         fake.failNextWrite({brimsel::platform::WriteStatus::Failed, brimsel::platform::IoError::fromCode(101)});
     TMainForm form(fake, codec_);
