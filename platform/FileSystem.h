@@ -31,7 +31,7 @@ enum class EntryNeed {
 using EntrySieve = std::function<EntryNeed(std::string_view name, EntryKind kind)>;
 
 /// One delivered entry: its name as the file system holds it (UTF-8 where names are text, the
-/// bytes as they are otherwise) and its whole attribute set.
+/// bytes as they are otherwise) and its attribute set.
 struct DirEntry {
     std::string name;
     AttributeSet attributes = 0;
