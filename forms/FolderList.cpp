@@ -48,6 +48,16 @@ bool folderNameLess(std::string_view first, std::string_view second)
     return a != b ? a < b : first < second;
 }
 
+Picture folderPicture(FolderItem::Role role)
+{
+    switch (role) {
+    case FolderItem::Role::Chain: return Picture::FolderOpen;
+    case FolderItem::Role::Shown: return Picture::FolderShown;
+    case FolderItem::Role::Subfolder: break;
+    }
+    return Picture::FolderClosed;
+}
+
 std::vector<std::string> subfoldersOf(const platform::FileSystem& fs, std::string_view folder)
 {
     std::vector<std::string> names;

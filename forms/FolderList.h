@@ -1,6 +1,7 @@
 #pragma once
 
 // What the folder dialog's list shows, and what closing the dialog hands back.
+#include "Pictures.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -18,6 +19,10 @@ struct FolderItem {
     int level = 0;    ///< how far it is indented
     Role role = Role::Chain;
 };
+
+/// The picture a line of `role` shows: an open folder on the way down from the root, the open
+/// folder with a sheet in it for the folder shown, a closed one for a subfolder.
+Picture folderPicture(FolderItem::Role role);
 
 /// The folders from the root down to `shown` (each one step further in), then `shown` itself,
 /// then `subfolders` of it, one step further in than `shown`.

@@ -34,16 +34,6 @@ public:
     }
 };
 
-Picture pictureOf(forms::FolderItem::Role role)
-{
-    switch (role) {
-    case forms::FolderItem::Role::Chain: return Picture::FolderOpen;
-    case forms::FolderItem::Role::Shown: return Picture::FolderShown;
-    case forms::FolderItem::Role::Subfolder: break;
-    }
-    return Picture::FolderClosed;
-}
-
 } // namespace
 
 TDirectoryListBox::TDirectoryListBox(forms::FolderNavigation& navigation, const platform::AnsiCodec& codec,
@@ -106,7 +96,7 @@ void TDirectoryListBox::showLines()
     clear();
     for (const forms::FolderItem& line : navigation_.items()) {
         const QString text = QString::fromStdString(forms::shownName(line.text, codec_));
-        auto* item = new QListWidgetItem(QIcon(picture(pictureOf(line.role))), text, this);
+        auto* item = new QListWidgetItem(QIcon(picture(forms::folderPicture(line.role))), text, this);
         // A name longer than the list is wide shows whole when the pointer rests on it.
         item->setToolTip(text);
         item->setData(LevelRole, line.level);
