@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "ui/AboutForm.h"
+#include "FormTableRows.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "controls/HyperLabel.h"
@@ -70,8 +71,6 @@ private slots:
     void window();
     void controls_data();
     void controls();
-    void texts_data();
-    void texts();
     void labelsShowTheirWholeText();
     void narrowsItsFontNoMoreThanTheLinesNeed();
     void raisedTitle();
@@ -110,10 +109,12 @@ void AboutFormTest::window()
 {
     TAboutForm form;
     form.show();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Informazioni"));
-    QCOMPARE(form.size(), QSize(344, 170));
-    QCOMPARE(form.minimumSize(), QSize(344, 170));
-    QCOMPARE(form.maximumSize(), QSize(344, 170));
+    const brimsel::forms::Form& table = brimsel::forms::aboutForm();
+    const QSize client(table.clientWidth, table.clientHeight);
+    QCOMPARE(form.windowTitle(), QString::fromUtf8(table.caption.data(), int(table.caption.size())));
+    QCOMPARE(form.size(), client);
+    QCOMPARE(form.minimumSize(), client);
+    QCOMPARE(form.maximumSize(), client);
 
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -122,104 +123,21 @@ void AboutFormTest::window()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-    QCOMPARE(child<QPushButton>(form, "ButtonOk")->text(), QStringLiteral("&Ok"));
     QVERIFY(child<QPushButton>(form, "ButtonOk")->isDefault());
     QVERIFY(!child<QLabel>(form, "Label5")->text().isEmpty());
 }
 
 void AboutFormTest::controls_data()
 {
-    // How a control is placed: by its whole rectangle, or sizing itself to its text with its
-    // left or right edge held.
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("anchor");
-    QTest::addColumn<QRect>("laidOut");
-
-    QTest::newRow("Bevel1") << "Bevel1"
-                            << "fixed" << QRect(8, 96, 329, 45);
-    QTest::newRow("Label5") << "Label5"
-                            << "left" << QRect(8, 80, 182, 13);
-    QTest::newRow("Label8") << "Label8"
-                            << "right" << QRect(8, 64, 291, 13);
-    QTest::newRow("Label9") << "Label9"
-                            << "left" << QRect(14, 104, 314, 13);
-    QTest::newRow("Label10") << "Label10"
-                             << "left" << QRect(14, 120, 199, 13);
-    QTest::newRow("HyperLabel1") << "HyperLabel1"
-                                 << "left" << QRect(245, 80, 89, 13);
-    QTest::newRow("HyperLabel2") << "HyperLabel2"
-                                 << "left" << QRect(222, 120, 106, 13);
-    QTest::newRow("ButtonOk") << "ButtonOk"
-                              << "fixed" << QRect(130, 144, 95, 25);
-    QTest::newRow("Panel1") << "Panel1"
-                            << "fixed" << QRect(5, 8, 330, 49);
-    QTest::newRow("Label1 in Panel1") << "Label1"
-                                      << "fixed" << QRect(5, 4, 330, 44);
-    QTest::newRow("Label2 in Panel1") << "Label2"
-                                      << "fixed" << QRect(3, 3, 330, 44);
-    QTest::newRow("Label3 in Panel1") << "Label3"
-                                      << "left" << QRect(8, 31, 59, 13);
-    QTest::newRow("Label4 in Panel1") << "Label4"
-                                      << "right" << QRect(195, 31, 126, 13);
+    brimsel::test::addControlRows(brimsel::forms::aboutForm());
 }
 
 void AboutFormTest::controls()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, anchor);
-    QFETCH(QRect, laidOut);
-
+    QFETCH(QString, control);
     TAboutForm form;
     form.show();
-    const QWidget* control = form.findChild<QWidget*>(name);
-    QVERIFY(control);
-    const QRect shown = control->geometry();
-    if (anchor == "fixed") {
-        QCOMPARE(shown, laidOut);
-        return;
-    }
-    QCOMPARE(shown.top(), laidOut.top());
-    if (anchor == "left")
-        QCOMPARE(shown.left(), laidOut.left());
-    else
-        QCOMPARE(shown.right(), laidOut.right());
-    // A text label is as tall as a line of the 11-pixel font, give or take the stand-in font.
-    QVERIFY2(shown.height() >= 13 && shown.height() <= 15, qPrintable(QString::number(shown.height())));
-}
-
-void AboutFormTest::texts_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Label1") << "Label1"
-                            << "Brimsel";
-    QTest::newRow("Label2") << "Label2"
-                            << "Brimsel";
-    QTest::newRow("Label3") << "Label3"
-                            << "Versione 1.1";
-    QTest::newRow("Label4") << "Label4"
-                            << "Data Rilascio : 20.10.2000";
-    QTest::newRow("Label8") << "Label8"
-                            << "Questo programma è di supporto a Orvatune v2.x o maggiore.";
-    QTest::newRow("Label9") << "Label9"
-                            << "Per informazioni, suggerimenti, rilevamento di errori e aggiornamenti";
-    QTest::newRow("Label10") << "Label10"
-                             << "futuri fare riferimento al seguente indirizzo :";
-    QTest::newRow("HyperLabel1") << "HyperLabel1" << TAboutForm::MailAddress;
-    QTest::newRow("HyperLabel2") << "HyperLabel2" << TAboutForm::WebAddress;
-}
-
-void AboutFormTest::texts()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-
-    TAboutForm form;
-    form.show();
-    const auto* label = form.findChild<QLabel*>(name);
-    QVERIFY(label);
-    QCOMPARE(label->text(), text);
+    brimsel::test::compareWithRow(form, brimsel::forms::aboutForm(), control);
 }
 
 void AboutFormTest::labelsShowTheirWholeText()

@@ -1,6 +1,7 @@
 // The main window: its controls and their state at start, the title check box and field, the
 // focus, and which control each access key reaches.
 #include "ui/MainForm.h"
+#include "FormTableRows.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "platform/AnsiCodec.h"
@@ -96,8 +97,9 @@ void MainFormTest::startsEmptyWithFocusInDestination()
 
 void MainFormTest::windowIsFixedCentredAndHasOnlyCloseBox()
 {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Brimsel v1.1"));
-    QCOMPARE(form_->size(), QSize(332, 118));
+    const brimsel::forms::Form& table = brimsel::forms::mainForm();
+    QCOMPARE(form_->windowTitle(), QString::fromUtf8(table.caption.data(), int(table.caption.size())));
+    QCOMPARE(form_->size(), QSize(table.clientWidth, table.clientHeight));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
 
     const Qt::WindowFlags flags = form_->windowFlags();
@@ -113,46 +115,24 @@ void MainFormTest::windowIsFixedCentredAndHasOnlyCloseBox()
 
 void MainFormTest::controlsSitWhereTheyBelong_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("bold");
-
-    QTest::newRow("SpeedButtonEsci") << "SpeedButtonEsci" << QRect(256, 90, 73, 25) << "&Esci" << false;
-    QTest::newRow("Label1") << "Label1" << QRect(3, 48, 141, 13) << "Directory di destinazione" << true;
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(304, 64, 23, 22) << "" << false;
-    QTest::newRow("InfoSpeedButton") << "InfoSpeedButton" << QRect(130, 90, 73, 25) << "&About..." << false;
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(3, 90, 73, 25) << "&Esegui" << false;
-    QTest::newRow("DirEdit") << "DirEdit" << QRect(2, 64, 295, 21) << "" << false;
-    QTest::newRow("TitleEdit") << "TitleEdit" << QRect(2, 24, 327, 21) << "" << false;
-    QTest::newRow("TitleCheckBox") << "TitleCheckBox" << QRect(2, 2, 183, 17) << "Titolo della compilation MP3" << true;
+    brimsel::test::addControlRows(brimsel::forms::mainForm());
 }
 
 void MainFormTest::controlsSitWhereTheyBelong()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(bool, bold);
+    QFETCH(QString, control);
+    brimsel::test::compareWithRow(*form_, brimsel::forms::mainForm(), control);
+    if (QTest::currentTestFailed())
+        return;
 
-    auto* control = form_->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    QString text;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        text = button->text();
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        text = label->text();
-    QCOMPARE(text, caption);
-
-    const QFontInfo font(control->font());
+    const QWidget* widget = form_->findChild<QWidget*>(control);
+    const QFontInfo font(widget->font());
     QCOMPARE(font.pixelSize(), brimsel::ui::FormFontPixels);
-    QCOMPARE(font.bold(), bold);
     QVERIFY(!font.italic());
     // A caption is clipped when the control needs more width than it has.
-    if (!caption.isEmpty())
-        QVERIFY2(control->sizeHint().width() <= geometry.width(),
-                 qPrintable(QStringLiteral("needs %1 pixels").arg(control->sizeHint().width())));
+    if (!brimsel::forms::controlNamed(brimsel::forms::mainForm(), control.toStdString()).caption.empty())
+        QVERIFY2(widget->sizeHint().width() <= widget->width(),
+                 qPrintable(QStringLiteral("needs %1 pixels").arg(widget->sizeHint().width())));
 }
 
 void MainFormTest::speedButtonsNeverTakeTheFocus()

@@ -4,6 +4,7 @@
 // current directory through real folders in a temporary folder.
 #include "ui/SelectDirForm.h"
 #include "ChosenVolumes.h"
+#include "FormTableRows.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
 #include "TempDir.h"
@@ -170,25 +171,17 @@ void SelectDirFormTest::hasNoCaptionNoButtonsAndFixedControls()
     for (const Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
                                         Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY(!(flags & button));
-    QCOMPARE(dialog->size(), QSize(306, 271));
+    const brimsel::forms::Form& table = brimsel::forms::selectDirForm();
+    QCOMPARE(dialog->size(), QSize(table.clientWidth, table.clientHeight));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    for (const brimsel::forms::Control& row : table.controls) {
+        brimsel::test::compareWithRow(*dialog, table, QString::fromUtf8(row.name.data(), int(row.name.size())));
+        if (QTest::currentTestFailed())
+            return;
+    }
 
-    const struct {
-        QWidget* control;
-        QRect geometry;
-    } layout[] = {
-        {dialog->SDButtonOK, {117, 243, 75, 25}},      {dialog->DriveComboBox, {2, 220, 303, 19}},
-        {dialog->DirectoryListBox, {2, 41, 303, 177}}, {dialog->DirEdit, {2, 17, 303, 21}},
-        {dialog->StaticText1, {3, 0, 145, 17}},
-    };
-    for (const auto& [control, geometry] : layout)
-        QCOMPARE(control->geometry(), geometry);
-
-    QCOMPARE(dialog->SDButtonOK->text(), QStringLiteral("&OK"));
     QVERIFY(!dialog->SDButtonOK->isDefault());
-    QCOMPARE(dialog->StaticText1->text(), QStringLiteral("Directory di destinazione"));
-    QVERIFY(QFontInfo(dialog->StaticText1->font()).bold());
-    QVERIFY(dialog->StaticText1->sizeHint().width() <= 145);
+    QVERIFY(dialog->StaticText1->sizeHint().width() <= dialog->StaticText1->width());
     QVERIFY(dialog->DirEdit->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), dialog->SDButtonOK);
     const QPoint offset = dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
