@@ -1,6 +1,7 @@
 // With several directories, each directory's lines follow a line naming it, on each stream that
 // it writes to; run in this process.
 #include "CliTest.h"
+#include "ExpectedLines.h"
 #include "cli/DirectoryStreams.h"
 #include "platform/FakeFileSystem.h"
 
@@ -9,12 +10,7 @@
 namespace brimsel {
 namespace {
 
-const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
-const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
-const std::string NotAnIndex =
-    "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
-const std::string Kept =
-    "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
+using namespace test::lines;
 
 TEST(DirectoryStreamsTest, NameEachDirectoryBeforeItsFirstLineOnEachStream)
 {

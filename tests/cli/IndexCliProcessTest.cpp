@@ -5,6 +5,7 @@
 // DryRunTest, ListTest, UsageTest, OutputFailureTest, ...).
 #include "CaseLabel.h"
 #include "CliTest.h"
+#include "ExpectedLines.h"
 #include "RunProcess.h"
 #include "TempDir.h"
 
@@ -13,16 +14,9 @@
 namespace brimsel {
 namespace {
 
-using test::readFile;
+using namespace test::lines;
 
-const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
-const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
-const std::string ReplaceYes = "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n";
-const std::string OneNewAlbum = "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n";
-const std::string Kept =
-    "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
-const std::string Malformed =
-    "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
+using test::readFile;
 
 class IndexCliProcessTest : public ::testing::Test {
 protected:
@@ -114,7 +108,7 @@ TEST_F(IndexCliProcessTest, AFailedWriteIsTheStandardErrorReport)
     options.fileSizeLimit = 1000;
     const auto result = run({"--yes", dir / "Musica"}, options);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, Malformed + ReplaceYes + "Disk full.\n");
+    EXPECT_EQ(result.err, NotAnIndex + ReplaceYes + "Disk full.\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(index(), "vecchio");
     EXPECT_EQ(test::listNames(dir / "Musica").find(".ALBUMS"), std::string::npos);

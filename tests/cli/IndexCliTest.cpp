@@ -2,6 +2,7 @@
 // the index written.
 #include "CaseLabel.h"
 #include "CliTest.h"
+#include "ExpectedLines.h"
 #include "index/AlbumRecord.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,9 @@
 namespace brimsel {
 namespace {
 
-class IndexCliTest : public test::CliTest {};
+using namespace test::lines;
 
-const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
-const std::string Replace = "File ALBUMS.INF esistente. Sostituirlo ?\n";
-// The question, answered by an option on its own line.
-const std::string ReplaceYes = "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n";
-const std::string ReplaceNo = "File ALBUMS.INF esistente. Sostituirlo ? no (--no)\n";
-const std::string OneNewAlbum = "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n";
-const std::string NotAnIndex =
-    "ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 byte.\n";
-const std::string WrongDirectory = "Directory inserita incorretta\n";
-const std::string Kept =
-    "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
+class IndexCliTest : public test::CliTest {};
 
 TEST_F(IndexCliTest, WritesTheIndexAndSaysSoOnStandardOutput)
 {

@@ -2,6 +2,7 @@
 // permission bits and refuses to set them, and that the index may nearly fill.
 #include "CaseLabel.h"
 #include "CliTest.h"
+#include "ExpectedLines.h"
 #include "Mounts.h"
 
 #include <filesystem>
@@ -13,8 +14,7 @@
 namespace brimsel::test {
 namespace {
 
-const std::string Created = "Creazione del file ALBUMS.INF effettuata con successo.\n";
-const std::string NoSpace = "Spazio insufficiente per la memorizzazione del file ALBUMS.INF\n";
+using namespace lines;
 
 // A fresh FAT image mounted in the temporary folder, with the collection in "Musica" on it.
 class FatMediaTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 // system's reason after "Impossibile creare il file ALBUMS.INF.".
 #include "CaseLabel.h"
 #include "CliTest.h"
+#include "ExpectedLines.h"
 #include "Mounts.h"
 #include "Tracing.h"
 
@@ -18,6 +19,8 @@
 
 namespace brimsel::test {
 namespace {
+
+using lines::CannotCreate;
 
 // An inode flag that binds even root (immutable, append only) on a folder or a file; cleared
 // again when the object goes, so that the test's folder can be removed.
@@ -126,8 +129,6 @@ protected:
     std::optional<TmpfsMount> tmpfs_;
     std::optional<InodeFlag> flag_;
 };
-
-const std::string CannotCreate = "Impossibile creare il file ALBUMS.INF.\n";
 
 TEST_P(RefusingFolderTest, TheFileLayerRefusesWithTheSystemsReason)
 {

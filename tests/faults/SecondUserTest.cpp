@@ -3,6 +3,7 @@
 // without root to become one, they skip.
 #include "CaseLabel.h"
 #include "CliTest.h"
+#include "ExpectedLines.h"
 #include "RunProcess.h"
 
 #include <filesystem>
@@ -117,7 +118,7 @@ TEST_P(ForetoldRefusalTest, TheDryRunForetellsWhatTheBuildMeets)
 
     const ProcessResult built = runAsSecondUser({"--yes", music()});
     EXPECT_EQ(built.exitCode, 1);
-    const std::string refused = "Impossibile creare il file ALBUMS.INF.\nFile access denied\n";
+    const std::string refused = lines::CannotCreate + "File access denied\n";
     ASSERT_GE(built.err.size(), refused.size());
     EXPECT_EQ(built.err.substr(built.err.size() - refused.size()), refused) << built.err;
     EXPECT_TRUE(index() == oldIndex);
@@ -156,8 +157,8 @@ TEST_F(SecondUserTest, AnOldIndexThatMayNotBeReadIsToldAndReplaced)
 
     const ProcessResult built = runAsSecondUser({"--yes", music()});
     EXPECT_EQ(built.exitCode, 0);
-    EXPECT_EQ(built.err, told + "File ALBUMS.INF esistente. Sostituirlo ? sì (--yes)\n");
-    EXPECT_EQ(built.out, "Creazione del file ALBUMS.INF effettuata con successo.\n");
+    EXPECT_EQ(built.err, told + lines::ReplaceYes);
+    EXPECT_EQ(built.out, lines::Created);
     EXPECT_EQ(index().size(), 4 * 260u);
 }
 
