@@ -5,7 +5,6 @@
 #include "forms/LastFolders.h"
 #include "forms/NearestFolder.h"
 
-#include "CaseLabel.h"
 #include "ForwardingFileSystem.h"
 #include "platform/FakeFileSystem.h"
 
@@ -13,36 +12,6 @@
 
 namespace brimsel::forms {
 namespace {
-
-struct ParentCase : test::LabelledCase {
-    platform::PathStyle style;
-    const char* path;
-    const char* parent;
-};
-
-class ParentFolderTest : public ::testing::TestWithParam<ParentCase> {};
-
-TEST_P(ParentFolderTest, IsThePathWithoutItsLastNameAndNothingAboveARoot)
-{
-    EXPECT_EQ(platform::parentFolderOf(GetParam().path, GetParam().style), GetParam().parent);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ParentFolderTest,
-    ::testing::Values(ParentCase{{"PosixFolder"}, platform::PathStyle::Posix, "/home/anna", "/home"},
-                      ParentCase{{"PosixUnderRoot"}, platform::PathStyle::Posix, "/home", "/"},
-                      ParentCase{{"PosixRoot"}, platform::PathStyle::Posix, "/", ""},
-                      ParentCase{{"PosixTrailingSeparator"}, platform::PathStyle::Posix, "/home/anna/", "/home"},
-                      ParentCase{{"PosixRelative"}, platform::PathStyle::Posix, "Musica/Rock", "Musica"},
-                      ParentCase{{"PosixBareName"}, platform::PathStyle::Posix, "Musica", ""},
-                      ParentCase{{"PosixEmpty"}, platform::PathStyle::Posix, "", ""},
-                      ParentCase{{"DriveFolder"}, platform::PathStyle::Windows, "e:\\Musica\\Rock", "e:\\Musica"},
-                      ParentCase{{"DriveUnderRoot"}, platform::PathStyle::Windows, "e:\\Musica", "e:\\"},
-                      ParentCase{{"DriveRoot"}, platform::PathStyle::Windows, "e:\\", ""},
-                      ParentCase{
-                          {"ShareFolder"}, platform::PathStyle::Windows, "\\\\nas\\musica\\Jazz", "\\\\nas\\musica\\"},
-                      ParentCase{{"ShareRoot"}, platform::PathStyle::Windows, "\\\\nas\\musica", ""}),
-    test::ByLabel());
 
 // A fake file layer whose current directory vanished: it names `vanished` (empty: names none,
 // as POSIX does once the folder was deleted) until the directory is changed.

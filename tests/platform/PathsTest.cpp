@@ -14,35 +14,45 @@ struct PathCase : test::LabelledCase {
     std::size_t root;
     const char* parent;
     const char* folderPart;
+    const char* lastName;
 };
 
 class PathPartsTest : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(PathPartsTest, RootParentAndFolder)
+TEST_P(PathPartsTest, RootParentFolderAndName)
 {
     const PathCase& c = GetParam();
     EXPECT_EQ(pathRootLength(c.path, c.style), c.root);
     EXPECT_EQ(parentFolderOf(c.path, c.style), c.parent);
     EXPECT_EQ(folderPartOf(c.path, c.style), c.folderPart);
+    EXPECT_EQ(lastNameOf(c.path, c.style), c.lastName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathPartsTest,
-    ::testing::Values(
-        PathCase{{"PosixRoot"}, PathStyle::Posix, "/", 1, "", "/"},
-        PathCase{{"PosixFolder"}, PathStyle::Posix, "/a/b", 1, "/a", "/a/"},
-        PathCase{{"PosixTopFolder"}, PathStyle::Posix, "/a", 1, "/", "/"},
-        PathCase{{"PosixRelative"}, PathStyle::Posix, "a/b//", 0, "a", "a/b//"},
-        PathCase{{"PosixBackslashIsAName"}, PathStyle::Posix, "a\\b", 0, "", ""},
-        PathCase{{"DriveRoot"}, PathStyle::Windows, "c:\\", 3, "", "c:\\"},
-        PathCase{{"DriveAlone"}, PathStyle::Windows, "c:", 2, "", "c:"},
-        PathCase{{"DriveFolder"}, PathStyle::Windows, "c:\\a\\b", 3, "c:\\a", "c:\\a\\"},
-        PathCase{{"DriveTopFolder"}, PathStyle::Windows, "c:/a", 3, "c:/", "c:/"},
-        PathCase{{"DriveRelative"}, PathStyle::Windows, "c:name", 2, "c:", "c:"},
-        PathCase{{"CurrentDriveRoot"}, PathStyle::Windows, "\\", 1, "", "\\"},
-        PathCase{{"CurrentDriveFolder"}, PathStyle::Windows, "\\Musica", 1, "\\", "\\"},
-        PathCase{{"Share"}, PathStyle::Windows, "\\\\nas\\musica\\Verdi", 13, "\\\\nas\\musica\\", "\\\\nas\\musica\\"},
-        PathCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", 12, "", "\\\\nas\\"}),
+    ::testing::Values(PathCase{{"PosixRoot"}, PathStyle::Posix, "/", 1, "", "/", ""},
+                      PathCase{{"PosixFolder"}, PathStyle::Posix, "/a/b", 1, "/a", "/a/", "b"},
+                      PathCase{{"PosixTopFolder"}, PathStyle::Posix, "/a", 1, "/", "/", "a"},
+                      PathCase{{"PosixTrailingSeparator"}, PathStyle::Posix, "/a/b/", 1, "/a", "/a/b/", ""},
+                      PathCase{{"PosixRelative"}, PathStyle::Posix, "a/b//", 0, "a", "a/b//", ""},
+                      PathCase{{"PosixBareName"}, PathStyle::Posix, "a", 0, "", "", "a"},
+                      PathCase{{"PosixEmpty"}, PathStyle::Posix, "", 0, "", "", ""},
+                      PathCase{{"PosixBackslashIsAName"}, PathStyle::Posix, "a\\b", 0, "", "", "a\\b"},
+                      PathCase{{"DriveRoot"}, PathStyle::Windows, "c:\\", 3, "", "c:\\", ""},
+                      PathCase{{"DriveAlone"}, PathStyle::Windows, "c:", 2, "", "c:", ""},
+                      PathCase{{"DriveFolder"}, PathStyle::Windows, "c:\\a\\b", 3, "c:\\a", "c:\\a\\", "b"},
+                      PathCase{{"DriveTopFolder"}, PathStyle::Windows, "c:/a", 3, "c:/", "c:/", "a"},
+                      PathCase{{"DriveRelative"}, PathStyle::Windows, "c:name", 2, "c:", "c:", "name"},
+                      PathCase{{"CurrentDriveRoot"}, PathStyle::Windows, "\\", 1, "", "\\", ""},
+                      PathCase{{"CurrentDriveFolder"}, PathStyle::Windows, "\\Musica", 1, "\\", "\\", "Musica"},
+                      PathCase{{"Share"},
+                               PathStyle::Windows,
+                               "\\\\nas\\musica\\Verdi",
+                               13,
+                               "\\\\nas\\musica\\",
+                               "\\\\nas\\musica\\",
+                               "Verdi"},
+                      PathCase{{"ShareRoot"}, PathStyle::Windows, "\\\\nas\\musica", 12, "", "\\\\nas\\", "musica"}),
     test::ByLabel());
 
 TEST(PathsTest, JoinAddsOneSeparator)
