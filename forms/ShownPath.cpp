@@ -12,17 +12,11 @@ namespace {
 template <class Name, class Separators>
 void splitNames(std::string_view path, std::size_t from, platform::PathStyle style, Name each, Separators between)
 {
-    std::size_t at = from;
-    while (at < path.size()) {
-        std::size_t end = at;
-        const bool separators = platform::isPathSeparator(path[at], style);
-        while (end < path.size() && platform::isPathSeparator(path[end], style) == separators)
-            ++end;
-        if (separators)
-            between(path.substr(at, end - at));
+    for (const platform::PathPart& part : platform::pathParts(path.substr(from), style)) {
+        if (part.separators)
+            between(part.text);
         else
-            each(path.substr(at, end - at));
-        at = end;
+            each(part.text);
     }
 }
 

@@ -6,10 +6,7 @@
 // marks and could not be typed back. Such a name shows decoded from the player's code page,
 // Windows-1252, which is what it most likely is; and a path a dialog hands to a text field
 // keeps the bytes it stands for beside the text, so it comes back exact.
-#include "forms/DriveSelector.h"
-#include "forms/FolderList.h"
-#include "forms/LastFolders.h"
-#include "forms/NearestFolder.h"
+#include "platform/Paths.h"
 
 #include <string>
 #include <string_view>

@@ -10,10 +10,10 @@ namespace {
 
 std::pair<std::string, std::string> split(const std::string& path)
 {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos || slash + 1 == path.size())
+    const std::string_view name = lastNameOf(path, PathStyle::Posix);
+    if (pathRootLength(path, PathStyle::Posix) == 0 || name.empty())
         throw std::invalid_argument("not an absolute path to an entry: " + path);
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+    return {parentFolderOf(path, PathStyle::Posix), std::string(name)};
 }
 
 class FakeListing final : public FolderListing {
@@ -117,18 +117,14 @@ std::string FakeFileSystem::absolute(std::string_view path) const
     if (path.empty())
         return {};
     std::vector<std::string_view> steps;
-    const std::string whole = (!path.empty() && path[0] == '/') ? std::string(path) : join(current_, path);
-    std::string_view rest = whole;
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string_view step = rest.substr(0, slash);
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        if (step == "..") {
-            if (!steps.empty())
-                steps.pop_back();
-        } else if (!step.empty() && step != ".") {
-            steps.push_back(step);
-        }
+    const std::string whole = pathRootLength(path, PathStyle::Posix) != 0 ? std::string(path) : join(current_, path);
+    for (const PathPart& part : pathParts(whole, PathStyle::Posix)) {
+        if (part.separators || part.text == ".")
+            continue;
+        if (part.text != "..")
+            steps.push_back(part.text);
+        else if (!steps.empty())
+            steps.pop_back();
     }
     std::string result;
     for (const std::string_view step : steps)

@@ -69,21 +69,44 @@ std::string folderPartOf(std::string_view path, PathStyle style)
     return {};
 }
 
+std::string_view lastNameOf(std::string_view path, PathStyle style)
+{
+    return path.substr(folderPartOf(path, style).size());
+}
+
+std::vector<PathPart> pathParts(std::string_view path, PathStyle style)
+{
+    std::vector<PathPart> parts;
+    std::size_t at = 0;
+    while (at < path.size()) {
+        const bool separators = isPathSeparator(path[at], style);
+        std::size_t end = at;
+        while (end < path.size() && isPathSeparator(path[end], style) == separators)
+            ++end;
+        parts.push_back(PathPart{path.substr(at, end - at), separators});
+        at = end;
+    }
+    return parts;
+}
+
 std::string foldedName(std::string_view name)
 {
-    std::string text(name);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            text[i] = static_cast<char>(byte + 32);
-        } else if (byte == 0xC3 && i + 1 < text.size()
-                   && utf8::isContinuation(static_cast<unsigned char>(text[i + 1]))) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            // Latin-1's capitals, but for the multiplication sign.
-            if (next <= 0x9E && next != 0x97)
-                text[i + 1] = static_cast<char>(next + 32);
-            ++i;
+    std::string text;
+    text.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8::decodeOne(name.substr(i), c, utf8::Surrogates::Accept);
+        if (length == 0) {
+            // A byte that starts no character is kept alone.
+            text += name[i++];
+            continue;
         }
+        // The ASCII and Latin-1 capitals, but for the multiplication sign.
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            utf8::append(text, c + 0x20);
+        else
+            text += name.substr(i, length);
+        i += length;
     }
     return text;
 }

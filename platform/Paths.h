@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimsel::platform {
 
@@ -41,6 +42,20 @@ std::string parentFolderOf(std::string_view path, PathStyle style = NativePathSt
 /// Everything of `path` up to and including its last separator, or its drive ("c:" of
 /// "c:name"); empty for a bare name.
 std::string folderPartOf(std::string_view path, PathStyle style = NativePathStyle);
+
+/// The last name of `path`: what follows its last separator (or its drive, "name" of
+/// "c:name"); empty when it ends with a separator.
+std::string_view lastNameOf(std::string_view path, PathStyle style = NativePathStyle);
+
+/// A stretch of a path: one name, or one run of separators.
+struct PathPart {
+    std::string_view text;
+    bool separators = false;
+};
+
+/// The names of `path` and the runs of separators between them, in order, taken from its start
+/// as it stands (a caller that keeps the root apart passes what follows it).
+std::vector<PathPart> pathParts(std::string_view path, PathStyle style = NativePathStyle);
 
 /// True when `path` is `folder` or lies inside it, names compared as `style` compares them.
 bool pathLiesIn(std::string_view path, std::string_view folder, PathStyle style = NativePathStyle);

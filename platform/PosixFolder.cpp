@@ -1,5 +1,7 @@
 #include "PosixFolder.h"
 
+#include "Paths.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -102,9 +104,10 @@ FileDescriptor openSubfolder(int folder, const std::string& name)
 EntryInFolder openEntryFolder(std::string_view path)
 {
     EntryInFolder entry;
-    const std::size_t slash = path.rfind('/');
-    entry.folderPath = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(path.substr(0, slash));
-    entry.name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    entry.folderPath = folderPartOf(path, PathStyle::Posix);
+    if (entry.folderPath.empty())
+        entry.folderPath = ".";
+    entry.name = std::string(lastNameOf(path, PathStyle::Posix));
     entry.folder = openFolderToReach(entry.folderPath);
     return entry;
 }
