@@ -36,6 +36,12 @@ bash tools/package.sh "$out"
 # The source package and the build's record stay in the build folder.
 debian_build="$(realpath -m "${BRIMSEL_PACKAGE_BUILD:-build/package}")/deb"
 
+# The version every package is named and marked with, as the Debian changelog gives it (the
+# configure step keeps CMake's project version the same); exported for the checks that run in a
+# shell of their own.
+BRIMSEL_VERSION=$(dpkg-parsechangelog -S Version)
+export BRIMSEL_VERSION
+
 source tools/checks.sh "$scratch"
 # One file matching the pattern in the output folder.
 package() {
@@ -43,10 +49,10 @@ package() {
     [[ ${#found[@]} -eq 1 && -f "${found[0]}" ]] || { echo "no single package $1 in $out" >&2; exit 1; }
     echo "${found[0]}"
 }
-deb=$(package 'brimsel_1.1.0_amd64.deb')
-dbgsym=$(package 'brimsel-dbgsym_1.1.0_amd64.deb')
-installer=$(package 'brimsel-1.1.0-win64.exe')
-zip=$(package 'brimsel-1.1.0-win64.zip')
+deb=$(package "brimsel_${BRIMSEL_VERSION}_amd64.deb")
+dbgsym=$(package "brimsel-dbgsym_${BRIMSEL_VERSION}_amd64.deb")
+installer=$(package "brimsel-${BRIMSEL_VERSION}-win64.exe")
+zip=$(package "brimsel-${BRIMSEL_VERSION}-win64.zip")
 
 # A small collection, made again for each program that builds its index.
 collection() {
@@ -100,7 +106,7 @@ debian_fields() {
 }
 check "it names a maintainer, its section and the fonts, and has a summary with a long description" debian_fields
 check "lintian --pedantic finds no error or warning in the source and binary packages" \
-    lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$debian_build/brimsel_1.1.0_amd64.changes"
+    lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$debian_build/brimsel_${BRIMSEL_VERSION}_amd64.changes"
 
 unpacked="$scratch/deb"
 dpkg-deb -x "$deb" "$unpacked"
@@ -174,7 +180,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 dpkg-query -L brimsel >"$scratch/installed-files"
 
-check "the installed brimsel-index tells its version" bash -c '[[ "$(/usr/bin/brimsel-index --version)" == "brimsel-index 1.1.0" ]]'
+check "the installed brimsel-index tells its version" bash -c '[[ "$(/usr/bin/brimsel-index --version)" == "brimsel-index ${BRIMSEL_VERSION}" ]]'
 installed_index_build() {
     collection "$scratch/Musica"
     /usr/bin/brimsel-index --title Prova "$scratch/Musica" </dev/null &&
@@ -222,7 +228,7 @@ check "apt-get purge leaves none of the package's files behind" nothing_left
 # The package's own test (debian/tests), as Debian's CI runs it, here on this machine itself;
 # it installs the package again, and it is purged again after.
 check "autopkgtest: the installed brimsel-index builds and lists an index" \
-    autopkgtest "$deb" "$debian_build/brimsel_1.1.0.dsc" -- null
+    autopkgtest "$deb" "$debian_build/brimsel_${BRIMSEL_VERSION}.dsc" -- null
 apt-get purge -y -qq -o DPkg::Lock::Timeout=600 brimsel >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 
 # --- Windows: a Wine of our own, with no display at all --------------------------------------------
@@ -234,7 +240,7 @@ unixpath() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # run_index EXE: brimsel-index.exe tells its version and builds an index of a fresh collection.
 run_index() {
     local exe=$1
-    [[ "$("$wine" "$exe" --version </dev/null | tr -d '\r')" == "brimsel-index 1.1.0" ]] || { echo "no version"; return 1; }
+    [[ "$("$wine" "$exe" --version </dev/null | tr -d '\r')" == "brimsel-index ${BRIMSEL_VERSION}" ]] || { echo "no version"; return 1; }
     collection "$scratch/Raccolta"
     "$wine" "$exe" --title Prova "$(winpath "$scratch/Raccolta")" </dev/null
     [[ "$("$wine" "$exe" --list "$(winpath "$scratch/Raccolta/ALBUMS.INF")" </dev/null | tr -d '\r')" == "$expected_listing" ]]
@@ -245,7 +251,7 @@ windows_program() {
     dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
     ! grep -qvE '^(kernel32|user32|gdi32|comctl32|shell32|advapi32|mpr|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$' <<<"$dlls" ||
         { echo "imports $dlls"; return 1; }
-    strings -el "$exe" | grep -qx "1.1.0.0" || { echo "no version record"; return 1; }
+    strings -el "$exe" | grep -qx "${BRIMSEL_VERSION}.0" || { echo "no version record"; return 1; }
     (($(LC_ALL=C grep -ao $'\x89PNG' "$exe" | wc -l) >= 4)) || { echo "not the icon's four pictures"; return 1; }
 }
 
@@ -306,12 +312,12 @@ portable="$scratch/portable"
 mkdir -p "$portable"
 unzip -q "$zip" -d "$portable"
 check "the zip holds the two programs and the read-me, in one folder" \
-    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-1.1.0-win64/LEGGIMI.txt ./brimsel-1.1.0-win64/LICENSE ./brimsel-1.1.0-win64/brimsel-index.exe ./brimsel-1.1.0-win64/brimsel.exe ' ]]"
+    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-${BRIMSEL_VERSION}-win64/LEGGIMI.txt ./brimsel-${BRIMSEL_VERSION}-win64/LICENSE ./brimsel-${BRIMSEL_VERSION}-win64/brimsel-index.exe ./brimsel-${BRIMSEL_VERSION}-win64/brimsel.exe ' ]]"
 check "the read-me is Italian text with Windows line ends" \
-    bash -c "grep -q 'Uso senza installazione'\$'\r' '$portable/brimsel-1.1.0-win64/LEGGIMI.txt'"
-check "the zip's brimsel-index.exe builds an index where it is unpacked" run_index "$portable/brimsel-1.1.0-win64/brimsel-index.exe"
+    bash -c "grep -q 'Uso senza installazione'\$'\r' '$portable/brimsel-${BRIMSEL_VERSION}-win64/LEGGIMI.txt'"
+check "the zip's brimsel-index.exe builds an index where it is unpacked" run_index "$portable/brimsel-${BRIMSEL_VERSION}-win64/brimsel-index.exe"
 check "the zip's programs stand alone, with version record and icon" \
-    bash -c "$(declare -f windows_program); windows_program '$portable/brimsel-1.1.0-win64/brimsel.exe' && windows_program '$portable/brimsel-1.1.0-win64/brimsel-index.exe'"
+    bash -c "$(declare -f windows_program); windows_program '$portable/brimsel-${BRIMSEL_VERSION}-win64/brimsel.exe' && windows_program '$portable/brimsel-${BRIMSEL_VERSION}-win64/brimsel-index.exe'"
 
 # The Windows release as it must be: hardened and described files, and an installer that
 # refuses what it cannot do instead of reporting success.
