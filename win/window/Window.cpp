@@ -1,7 +1,7 @@
 #include "Window.h"
 
 #include "Dpi.h"
-#include "ErrorReportBox.h"
+#include "ErrorReporter.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -220,15 +220,9 @@ LRESULT CALLBACK Window::windowProcedure(HWND window, UINT message, WPARAM wPara
                       : DefWindowProcW(window, message, wParam, lParam);
     }
     // No exception may cross the system's frames: one that escapes a handler ends that
-    // handler only, shown in the standard error report.
-    try {
-        return self->handleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        showStandardErrorReport(window, error.what());
-    } catch (...) {
-        showStandardErrorReport(window, "Unknown error");
-    }
-    return 0;
+    // handler only, and goes to the application's error reporter.
+    return guarded(
+        window, [&] { return self->handleMessage(message, wParam, lParam); }, [] { return LRESULT{0}; });
 }
 
 INT_PTR CALLBACK Window::dialogProcedure(HWND dialog, UINT message, WPARAM /*wParam*/, LPARAM lParam)

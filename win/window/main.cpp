@@ -2,6 +2,7 @@
 #include "AboutWindow.h"
 #include "Application.h"
 #include "ErrorReportBox.h"
+#include "ErrorReporter.h"
 #include "HyperLabel.h"
 #include "MainWindow.h"
 #include "SelectDirForm.h"
@@ -58,6 +59,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
 
+    // Whatever escapes a handler is shown as the standard error report.
+    brimsel::win::installErrorReporter(&brimsel::win::showStandardErrorReport);
     try {
         std::string error;
         const std::optional<brimsel::platform::AnsiCodec> codec = brimsel::platform::AnsiCodec::open(error);
