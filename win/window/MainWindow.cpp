@@ -32,7 +32,7 @@ HICON programIcon(int size)
 MainWindow::MainWindow(platform::FileSystem& fileSystem, const platform::AnsiCodec& codec, HWND owner,
                        LinkOpener openLink)
     : FormWindow(forms::mainForm()), fileSystem_(fileSystem), codec_(codec), command_(fileSystem, codec),
-      openLink_(std::move(openLink)), painted_(form()), toolTips_(form())
+      openLink_(std::move(openLink)), painted_(form()), rows_(controls(), painted_), toolTips_(form())
 {
     controls().onClick("SpeedButtonEsci", [this] { SpeedButtonEsciClick(); });
     controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
@@ -69,7 +69,7 @@ void MainWindow::afterLayOut()
 
 ComPtr<AccessibleObject> MainWindow::makeAccessible()
 {
-    return brimsel::win::makeAccessible<PaintedFormAccessible>(handle(), controls(), painted_);
+    return brimsel::win::makeAccessible<PaintedFormAccessible>(handle(), rows_);
 }
 
 void MainWindow::onAccessibleAction(WPARAM child)

@@ -6,6 +6,7 @@
 #include "FormWindow.h"
 #include "HyperLabel.h"
 #include "PaintedControls.h"
+#include "PaintedFormRows.h"
 #include "PaintedToolTips.h"
 #include "forms/LastFolders.h"
 #include "index/IndexBuildCommand.h"
@@ -68,6 +69,8 @@ private:
     IndexBuildCommand command_;
     LinkOpener openLink_;
     PaintedControls painted_;
+    /// The rows as the window's accessible object reads them.
+    PaintedFormRows rows_;
     PaintedToolTips toolTips_;
     bool fittingTitle_ = false;
 };

@@ -41,9 +41,9 @@ std::vector<std::size_t> readingOrder(const forms::Form& form)
     return order;
 }
 
-PaintedFormAccessible::PaintedFormAccessible(HWND window, const FormControls& controls, const PaintedControls& painted)
-    : window_(window), controls_(&controls), painted_(&painted), order_(readingOrder(controls.form())),
-      standard_(standardAccessible(window, OBJID_CLIENT)), own_(factsOf(controls.form()))
+PaintedFormAccessible::PaintedFormAccessible(HWND window, const PaintedFormSource& source)
+    : window_(window), source_(&source), order_(readingOrder(source.form())),
+      standard_(standardAccessible(window, OBJID_CLIENT)), own_(factsOf(source.form()))
 {
 }
 
@@ -62,12 +62,12 @@ PaintedFormAccessible::Target PaintedFormAccessible::targetOf(const VARIANT& chi
     if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > order_.size())
         return {};
     const std::size_t index = order_[static_cast<std::size_t>(child.lVal) - 1];
-    return {controls_->at(index) ? Target::Kind::Windowed : Target::Kind::Painted, index};
+    return {source_->windowAt(index) ? Target::Kind::Windowed : Target::Kind::Painted, index};
 }
 
 IAccessible* PaintedFormAccessible::windowedObject(std::size_t index) const
 {
-    return controls_->accessibleAt(index);
+    return source_->objectAt(index);
 }
 
 VARIANT PaintedFormAccessible::childAnswer(LONG id) const
@@ -93,9 +93,9 @@ LONG PaintedFormAccessible::paintedState(std::size_t index) const
         state |= STATE_SYSTEM_UNAVAILABLE;
     if (!IsWindowVisible(window_))
         state |= STATE_SYSTEM_INVISIBLE;
-    if (painted_->isPushed(index))
+    if (source_->isPushed(index))
         state |= STATE_SYSTEM_PRESSED;
-    const AccessibleFacts facts = factsOf(controls_->form(), control);
+    const AccessibleFacts facts = factsOf(source_->form(), control);
     if (facts.isDefault)
         state |= STATE_SYSTEM_DEFAULT;
     if (facts.role == ROLE_SYSTEM_STATICTEXT)
@@ -134,7 +134,7 @@ HRESULT PaintedFormAccessible::get_accName(VARIANT child, BSTR* name)
 {
     return answer(
         child, [&] { return answerText(own_.name, name); },
-        [&](std::size_t index) { return answerText(factsOf(controls_->form(), row(index)).name, name); },
+        [&](std::size_t index) { return answerText(factsOf(source_->form(), row(index)).name, name); },
         [&](IAccessible& own, VARIANT self) { return own.get_accName(self, name); });
 }
 
@@ -156,7 +156,7 @@ HRESULT PaintedFormAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
     return answer(
         child, [&] { return answerNumber(own_.role, role); },
-        [&](std::size_t index) { return answerNumber(factsOf(controls_->form(), row(index)).role, role); },
+        [&](std::size_t index) { return answerNumber(factsOf(source_->form(), row(index)).role, role); },
         [&](IAccessible& own, VARIANT self) { return own.get_accRole(self, role); });
 }
 
@@ -181,7 +181,7 @@ HRESULT PaintedFormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shor
 {
     return answer(
         child, [&] { return answerText({}, shortcut); },
-        [&](std::size_t index) { return answerText(factsOf(controls_->form(), row(index)).shortcut, shortcut); },
+        [&](std::size_t index) { return answerText(factsOf(source_->form(), row(index)).shortcut, shortcut); },
         [&](IAccessible& own, VARIANT self) { return own.get_accKeyboardShortcut(self, shortcut); });
 }
 
@@ -195,7 +195,7 @@ HRESULT PaintedFormAccessible::get_accFocus(VARIANT* focus)
     if (focused == window_)
         return answerNumber(CHILDID_SELF, focus);
     for (std::size_t id = 1; id <= order_.size(); ++id)
-        if (focused && controls_->at(order_[id - 1]) == focused) {
+        if (focused && source_->windowAt(order_[id - 1]) == focused) {
             *focus = childAnswer(static_cast<LONG>(id));
             return focus->vt == VT_EMPTY ? S_FALSE : S_OK;
         }
@@ -212,7 +212,7 @@ HRESULT PaintedFormAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
     return answer(
         child, [&] { return answerText({}, action); },
         [&](std::size_t index) {
-            return answerText(defaultActionOf(factsOf(controls_->form(), row(index)).role, false), action);
+            return answerText(defaultActionOf(factsOf(source_->form(), row(index)).role, false), action);
         },
         [&](IAccessible& own, VARIANT self) { return own.get_accDefaultAction(self, action); });
 }
@@ -249,7 +249,7 @@ HRESULT PaintedFormAccessible::accLocation(long* left, long* top, long* width, l
             GetClientRect(window_, &client);
             return placeOnScreen(client);
         },
-        [&](std::size_t index) { return placeOnScreen(painted_->placeOf(index)); },
+        [&](std::size_t index) { return placeOnScreen(source_->placeOf(index)); },
         [&](IAccessible& own, VARIANT self) { return own.accLocation(left, top, width, height, self); });
 }
 
@@ -295,10 +295,10 @@ HRESULT PaintedFormAccessible::accHitTest(long x, long y, VARIANT* child)
     if (!PtInRect(&client, point))
         return answerNothing(child);
     const HWND under = ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    const std::optional<std::size_t> painted = painted_->rowAt(point);
+    const std::optional<std::size_t> painted = source_->paintedRowAt(point);
     for (std::size_t id = 1; id <= order_.size(); ++id) {
         const std::size_t index = order_[id - 1];
-        const HWND own = controls_->at(index);
+        const HWND own = source_->windowAt(index);
         if ((own && own == under) || (!own && (under == window_ || !under) && painted == index)) {
             *child = childAnswer(static_cast<LONG>(id));
             return S_OK;
@@ -312,7 +312,7 @@ HRESULT PaintedFormAccessible::accDoDefaultAction(VARIANT child)
     return answer(
         child, [] { return DISP_E_MEMBERNOTFOUND; },
         [&](std::size_t index) {
-            if (defaultActionOf(factsOf(controls_->form(), row(index)).role, false).empty())
+            if (defaultActionOf(factsOf(source_->form(), row(index)).role, false).empty())
                 return DISP_E_MEMBERNOTFOUND;
             if (!row(index).enabled)
                 return E_FAIL;

@@ -7,8 +7,7 @@
 // them.
 #include "AccessibleFacts.h"
 #include "AccessibleObject.h"
-#include "FormControls.h"
-#include "PaintedControls.h"
+#include "PaintedFormSource.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,10 +21,10 @@ std::vector<std::size_t> readingOrder(const forms::Form& form);
 
 class PaintedFormAccessible final : public AccessibleObject {
 public:
-    /// The object of `window`, the window of `controls`' form, which paints `painted`. Its
-    /// painted buttons' default action is posted to `window` as defaultActionMessage(), with the
-    /// child id as its wParam.
-    PaintedFormAccessible(HWND window, const FormControls& controls, const PaintedControls& painted);
+    /// The object of `window`, whose form and controls `source` tells. Its painted buttons'
+    /// default action is posted to `window` as defaultActionMessage(), with the child id as its
+    /// wParam.
+    PaintedFormAccessible(HWND window, const PaintedFormSource& source);
 
     void forget() override;
 
@@ -79,11 +78,10 @@ private:
         }
         return E_INVALIDARG;
     }
-    const forms::Control& row(std::size_t index) const { return controls_->row(index); }
+    const forms::Control& row(std::size_t index) const { return source_->form().controls[index]; }
 
     HWND window_;
-    const FormControls* controls_;
-    const PaintedControls* painted_;
+    const PaintedFormSource* source_;
     std::vector<std::size_t> order_;
     ComPtr<IAccessible> standard_;
     AccessibleFacts own_;
