@@ -3,10 +3,10 @@
 #include "AboutParts.h"
 #include "BoxChecks.h"
 #include "Checks.h"
-#include "Dpi.h"
 #include "MainWindowParts.h"
 #include "RemoteMemory.h"
 #include "TextChecks.h"
+#include "win/drawing/Dpi.h"
 
 #include "forms/FormTables.h"
 

@@ -1,10 +1,10 @@
 #include "MainWindowParts.h"
 
-#include "Dpi.h"
-#include "FormFonts.h"
 #include "PaintedControls.h"
 #include "ScreenPixels.h"
 #include "forms/FormTables.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/FormFonts.h"
 
 #include <string>
 

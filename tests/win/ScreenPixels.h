@@ -2,7 +2,7 @@
 
 // What the screen shows, read back, for the checks of how a window looks: they hold it pixel by
 // pixel against what should be drawn there.
-#include "MemoryPicture.h"
+#include "win/drawing/MemoryPicture.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 #include "TextChecks.h"
 
 #include "ScreenPixels.h"
-#include "TextWidth.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/TextWidth.h"
 
 #include <optional>
 #include <string>

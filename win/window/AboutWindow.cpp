@@ -1,11 +1,11 @@
 #include "AboutWindow.h"
 
-#include "Dpi.h"
 #include "Panel.h"
-#include "WindowFont.h"
 #include "forms/FormTables.h"
 #include "forms/Pictures.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/WindowFont.h"
 
 #include <string>
 #include <utility>

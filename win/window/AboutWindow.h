@@ -5,9 +5,9 @@
 // and the two links, with the information picture as its icon. "&Ok", Enter and Esc close it,
 // and so does the close box.
 #include "FormWindow.h"
-#include "GdiObject.h"
 #include "HyperLabel.h"
-#include "Icon.h"
+#include "win/drawing/GdiObject.h"
+#include "win/drawing/Icon.h"
 
 namespace brimsel::win {
 

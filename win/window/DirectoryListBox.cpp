@@ -1,9 +1,9 @@
 #include "DirectoryListBox.h"
 
-#include "Dpi.h"
 #include "FolderPictures.h"
-#include "GdiObject.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/GdiObject.h"
 
 namespace brimsel::win {
 namespace {

@@ -1,11 +1,11 @@
 #include "DriveComboBox.h"
 
-#include "Dpi.h"
-#include "GdiObject.h"
-#include "Pictures.h"
 #include "Shell.h"
 #include "forms/DriveSelector.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/GdiObject.h"
+#include "win/drawing/Pictures.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "FolderPictures.h"
 
-#include "GdiObject.h"
+#include "win/drawing/GdiObject.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "FormWindow.h"
 
 #include "ControlAccessible.h"
-#include "Dpi.h"
 #include "Panel.h"
-#include "TextWidth.h"
-#include "WindowFont.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/TextWidth.h"
+#include "win/drawing/WindowFont.h"
 
 #include <algorithm>
 #include <map>

@@ -8,11 +8,11 @@
 #include "AccessibleWindow.h"
 #include "FocusKeeper.h"
 #include "FormControls.h"
-#include "FormFonts.h"
 #include "HyperLabel.h"
-#include "PublishedTextWidths.h"
 #include "Window.h"
 #include "forms/FormControl.h"
+#include "win/drawing/FormFonts.h"
+#include "win/drawing/PublishedTextWidths.h"
 
 #include <memory>
 #include <string_view>

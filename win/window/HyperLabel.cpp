@@ -1,8 +1,8 @@
 #include "HyperLabel.h"
 
 #include "Shell.h"
-#include "TextWidth.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/TextWidth.h"
 
 #include <stdexcept>
 #include <utility>

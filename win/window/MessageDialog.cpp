@@ -2,13 +2,13 @@
 
 #include "AccessibleWindow.h"
 #include "ControlAccessible.h"
-#include "Dpi.h"
-#include "GdiObject.h"
-#include "Icon.h"
 #include "Window.h"
-#include "WindowFont.h"
 #include "forms/MessageDialogLayout.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/GdiObject.h"
+#include "win/drawing/Icon.h"
+#include "win/drawing/WindowFont.h"
 
 #include <memory>
 #include <string>

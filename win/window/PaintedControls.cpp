@@ -1,10 +1,10 @@
 #include "PaintedControls.h"
 
-#include "Dpi.h"
-#include "GdiObject.h"
-#include "Pictures.h"
 #include "SpeedButton.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/GdiObject.h"
+#include "win/drawing/Pictures.h"
 
 namespace brimsel::win {
 namespace {

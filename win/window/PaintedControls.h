@@ -3,9 +3,9 @@
 // The controls a form draws on its own window instead of in windows of their own, as the
 // classic form library has them: its labels and speed buttons. The form's window paints them
 // and passes them its mouse messages. Fewer windows also make the window quicker to show.
-#include "FormFonts.h"
 #include "forms/FormControl.h"
 #include "forms/XpmPicture.h"
+#include "win/drawing/FormFonts.h"
 
 #include <windows.h>
 

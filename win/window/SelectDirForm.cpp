@@ -1,9 +1,9 @@
 #include "SelectDirForm.h"
 
-#include "Dpi.h"
 #include "ErrorReportBox.h"
 #include "forms/FormTables.h"
 #include "platform/Win32Text.h"
+#include "win/drawing/Dpi.h"
 
 namespace brimsel::win {
 namespace {

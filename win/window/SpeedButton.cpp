@@ -1,8 +1,8 @@
 #include "SpeedButton.h"
 
-#include "Dpi.h"
-#include "GdiObject.h"
-#include "Pictures.h"
+#include "win/drawing/Dpi.h"
+#include "win/drawing/GdiObject.h"
+#include "win/drawing/Pictures.h"
 
 namespace brimsel::win {
 

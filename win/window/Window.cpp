@@ -1,7 +1,7 @@
 #include "Window.h"
 
-#include "Dpi.h"
 #include "ErrorReporter.h"
+#include "win/drawing/Dpi.h"
 
 #include <cstring>
 #include <stdexcept>
