@@ -5,7 +5,7 @@
 // owned by it, so it has no button of its own), and the windows the program creates at
 // start-up, destroyed when the program ends, the last created first. Activated from the
 // taskbar, it hands the activation on to the window the user works in.
-#include "Window.h"
+#include "win/core/Window.h"
 
 #include <memory>
 #include <utility>

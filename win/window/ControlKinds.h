@@ -3,8 +3,8 @@
 // The window each kind of control in a form's table is made as, in one place: the system's edit,
 // button, static, combo box and list box, and the program's own panel and link.
 #include "HyperLabel.h"
-#include "Window.h"
 #include "forms/FormControl.h"
+#include "win/core/Window.h"
 
 #include <memory>
 

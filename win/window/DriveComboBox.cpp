@@ -1,8 +1,8 @@
 #include "DriveComboBox.h"
 
-#include "Shell.h"
 #include "forms/DriveSelector.h"
 #include "platform/Win32Text.h"
+#include "win/core/Shell.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/GdiObject.h"
 #include "win/drawing/Pictures.h"

@@ -9,8 +9,8 @@
 #include "FocusKeeper.h"
 #include "FormControls.h"
 #include "HyperLabel.h"
-#include "Window.h"
 #include "forms/FormControl.h"
+#include "win/core/Window.h"
 #include "win/drawing/FormFonts.h"
 #include "win/drawing/PublishedTextWidths.h"
 

@@ -1,7 +1,7 @@
 #include "HyperLabel.h"
 
-#include "Shell.h"
 #include "platform/Win32Text.h"
+#include "win/core/Shell.h"
 #include "win/drawing/TextWidth.h"
 
 #include <stdexcept>

@@ -5,9 +5,9 @@
 // it, fed by the shared pointer routing (forms::HyperLabelPointer) from the pointer's real
 // moves: a left press takes the capture (SetCapture), entry and leave come from the moves and
 // from the system's leave notice (TrackMouseEvent), right and middle presses take no capture.
-#include "Window.h"
 #include "forms/HyperLabelBehaviour.h"
 #include "forms/HyperLabelPointer.h"
+#include "win/core/Window.h"
 #include "win/drawing/GdiObject.h"
 
 #include <functional>

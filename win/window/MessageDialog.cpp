@@ -2,9 +2,9 @@
 
 #include "AccessibleWindow.h"
 #include "ControlAccessible.h"
-#include "Window.h"
 #include "forms/MessageDialogLayout.h"
 #include "platform/Win32Text.h"
+#include "win/core/Window.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/GdiObject.h"
 #include "win/drawing/Icon.h"

@@ -3,8 +3,8 @@
 // A form's panel: a face with a one-pixel edge, raised or lowered, that holds controls of its
 // own. What its controls ask of their parent (their colours, commands, owner drawing) it hands
 // on to the form's window, which routes every control of its table.
-#include "Window.h"
 #include "forms/FormControl.h"
+#include "win/core/Window.h"
 
 namespace brimsel::win {
 

@@ -2,12 +2,12 @@
 #include "AboutWindow.h"
 #include "Application.h"
 #include "ErrorReportBox.h"
-#include "ErrorReporter.h"
 #include "HyperLabel.h"
 #include "MainWindow.h"
 #include "SelectDirForm.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
+#include "win/core/ErrorReporter.h"
 
 #include <windows.h>
 
