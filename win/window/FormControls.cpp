@@ -1,8 +1,8 @@
 #include "FormControls.h"
 
-#include "ControlAccessible.h"
 #include "forms/Accessibility.h"
 #include "forms/FormAccessKeys.h"
+#include "win/accessibility/ControlAccessible.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,9 +4,9 @@
 // made for the row (none for a row its form paints), and what the row does when it is clicked,
 // when its window reports a change and when it is owner-drawn. The form's window hands every
 // notification of a control to its row here, found by the control's id.
-#include "AccessibleWindow.h"
 #include "ControlKinds.h"
 #include "forms/FormControl.h"
+#include "win/accessibility/AccessibleWindow.h"
 
 #include <windows.h>
 

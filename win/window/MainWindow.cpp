@@ -3,11 +3,11 @@
 #include "AboutWindow.h"
 #include "ErrorReportBox.h"
 #include "MessageBoxFrontEnd.h"
-#include "PaintedFormAccessible.h"
 #include "SelectDirForm.h"
 #include "forms/FormTables.h"
 #include "forms/TitleField.h"
 #include "platform/Win32Text.h"
+#include "win/accessibility/PaintedFormAccessible.h"
 
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "MessageDialog.h"
 
-#include "AccessibleWindow.h"
-#include "ControlAccessible.h"
 #include "forms/MessageDialogLayout.h"
 #include "platform/Win32Text.h"
+#include "win/accessibility/AccessibleWindow.h"
+#include "win/accessibility/ControlAccessible.h"
 #include "win/core/Window.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/GdiObject.h"

@@ -4,7 +4,7 @@
 // windowed ones from the form's controls, the painted ones from what paints them.
 #include "FormControls.h"
 #include "PaintedControls.h"
-#include "PaintedFormSource.h"
+#include "win/accessibility/PaintedFormSource.h"
 
 namespace brimsel::win {
 
