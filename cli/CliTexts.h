@@ -1,7 +1,8 @@
 #pragma once
 
 // The command line's own texts, in Italian like the rest of the program. The index command's
-// messages are not here: they are the core's and are printed as they stand.
+// messages and what a build reports are not here: they are the core's (index/Messages.h,
+// index/ReportTexts.h) and are printed as they stand.
 #include "BrimselVersion.h"
 
 #include <string_view>
@@ -74,11 +75,6 @@ constexpr std::string_view TitleLabel = "Titolo: ";
 constexpr std::string_view NoTitle = "(nessuno)";
 constexpr std::string_view CannotRead = ": impossibile leggere il file";
 constexpr std::string_view NotAnIndex = ": non è un file ALBUMS.INF valido: ";
-constexpr std::string_view NotAFile = "non è un file regolare";
-constexpr std::string_view EmptyFile = "il file è vuoto";
-constexpr std::string_view PartialRecord = "la dimensione non è un multiplo di 260 byte";
-constexpr std::string_view TooLarge = "il file supera 52000 byte";
-constexpr std::string_view BadTitleCount = "il record del titolo non ha il valore 0 o 1";
 
 // Names the directory whose lines follow, where several are done in one run.
 constexpr std::string_view DirectoryHeading = "Directory: ";
@@ -103,32 +99,7 @@ constexpr std::string_view AppendOnlyFolder = "cartella di sola aggiunta";
 constexpr std::string_view OtherUsersIndex = "ALBUMS.INF di un altro utente in una cartella condivisa";
 constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 200° record in poi):";
 
-// What was left out, and why (--dry-run, --verbose).
-constexpr std::string_view LeftOutFolder = "Cartella esclusa: ";
-constexpr std::string_view Vanished = "Spostata, sostituita o rimossa durante la lettura: ";
-constexpr std::string_view ReadFailure = "Errore di lettura in ";
-constexpr std::string_view ListingRefused = "Impossibile elencare ";
-constexpr std::string_view AttributesRefused = "Impossibile leggere gli attributi di ";
-constexpr std::string_view InAlbum = "In ";
-constexpr std::string_view NotCounted = " non contata: ";
-constexpr std::string_view MissingDisc = "manca ";
-constexpr std::string_view Hidden = "nascosta";
-constexpr std::string_view System = "di sistema";
-constexpr std::string_view ReadOnly = "di sola lettura";
-constexpr std::string_view Link = "collegamento simbolico";
-constexpr std::string_view OtherAttribute = "attributo ";
-constexpr std::string_view IsAFile = "è un file";
-constexpr std::string_view OtherNumber = "numero diverso da CD1-CD4";
-constexpr std::string_view OtherWord = "parola diversa da CD";
-
-// The change that replacing an existing index would make, told before the question.
+// Before the change that replacing an existing index would make (index/ChangeSummary.h).
 constexpr std::string_view ExistingIndex = "ALBUMS.INF esistente: ";
-constexpr std::string_view NewAlbum = "album nuovo";
-constexpr std::string_view NewAlbums = "album nuovi";
-constexpr std::string_view RemovedAlbum = "rimosso";
-constexpr std::string_view RemovedAlbums = "rimossi";
-constexpr std::string_view OtherDiscCount = "con un numero di CD diverso";
-constexpr std::string_view ExistingUnreadable = "impossibile leggerlo";
-constexpr std::string_view ExistingMalformed = "non è un indice valido: ";
 
 } // namespace brimsel::cli::texts

@@ -38,8 +38,9 @@ MessageAnswer readYesNo(std::istream& in, std::ostream& err)
     }
 }
 
-ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, std::istream& in, DirectoryStreams& streams)
-    : replace_(replace), terminal_(terminal), in_(in), streams_(streams)
+ConsoleFrontEnd::ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, const platform::AnsiCodec& codec,
+                                 std::istream& in, DirectoryStreams& streams)
+    : replace_(replace), terminal_(terminal), codec_(codec), in_(in), streams_(streams)
 {
 }
 
@@ -52,7 +53,7 @@ MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
 {
     // What replacing would change, before the question, whoever answers it.
     std::ostream& err = streams_.err();
-    err << changeLine(question.existing, question.table) << '\n';
+    err << changeLine(question.existing, question.table, codec_) << '\n';
     switch (replace_) {
     case ReplaceAnswer::Yes:
         err << question.text << texts::AnsweredYes << '\n' << std::flush;

@@ -5,6 +5,10 @@
 
 #include <iosfwd>
 
+namespace brimsel::platform {
+class AnsiCodec;
+}
+
 namespace brimsel::cli {
 
 class DirectoryStreams;
@@ -15,8 +19,10 @@ class DirectoryStreams;
 /// terminal, the answer is No, and a line after the question says so and names --yes.
 class ConsoleFrontEnd final : public CommandFrontEnd {
 public:
-    /// `terminal`: `in` is a terminal, where the question can be asked.
-    ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, std::istream& in, DirectoryStreams& streams);
+    /// `terminal`: `in` is a terminal, where the question can be asked. `codec` shows the titles
+    /// of the line that tells what replacing would change.
+    ConsoleFrontEnd(ReplaceAnswer replace, bool terminal, const platform::AnsiCodec& codec, std::istream& in,
+                    DirectoryStreams& streams);
 
     MessageAnswer showMessage(std::string_view text, MessageKind kind, MessageButtons buttons) override;
     MessageAnswer askToReplace(const ReplaceQuestion& question) override;
@@ -27,6 +33,7 @@ private:
 
     ReplaceAnswer replace_;
     bool terminal_;
+    const platform::AnsiCodec& codec_;
     std::istream& in_;
     DirectoryStreams& streams_;
 };

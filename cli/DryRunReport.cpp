@@ -4,10 +4,11 @@
 #include "CliTexts.h"
 #include "IndexListing.h"
 #include "Printable.h"
-#include "ScanReport.h"
 #include "index/AlbumRules.h"
 #include "index/AlbumTable.h"
+#include "index/BuildReport.h"
 #include "index/IndexBuildCommand.h"
+#include "index/ReportTexts.h"
 #include "platform/AnsiCodec.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 // The folder names behind each stored name, in the order found.
 using FoldersByStoredName = std::map<std::string, std::deque<std::string>>;
 
-FoldersByStoredName foldersByStoredName(const ScanReport& report, const platform::AnsiCodec& codec)
+FoldersByStoredName foldersByStoredName(const BuildReport& report, const platform::AnsiCodec& codec)
 {
     FoldersByStoredName folders;
     for (const std::string& folder : report.albumFolders())
@@ -50,7 +51,7 @@ void printSameKeyMark(std::ostream& out, const AlbumTable& table, std::int32_t s
         out << texts::SameKeyMark << others << ']';
 }
 
-void printRecords(std::ostream& out, const AlbumTable& table, const ScanReport& report,
+void printRecords(std::ostream& out, const AlbumTable& table, const BuildReport& report,
                   const platform::AnsiCodec& codec)
 {
     const TAlbumRecord& title = table.slot(1);
@@ -70,7 +71,7 @@ void printRecords(std::ostream& out, const AlbumTable& table, const ScanReport& 
 }
 
 // The album folders that come from the 200th record on once all of them are sorted.
-void printWouldNotFit(std::ostream& out, const ScanReport& report, const platform::AnsiCodec& codec)
+void printWouldNotFit(std::ostream& out, const BuildReport& report, const platform::AnsiCodec& codec)
 {
     std::vector<std::pair<std::string, std::string>> albums; // stored name, folder
     for (const std::string& folder : report.albumFolders())
@@ -101,23 +102,24 @@ std::string_view refusalText(platform::WriteRefusal refusal)
 
 } // namespace
 
-void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable& table, const ScanReport& report,
+void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable& table, const BuildReport& report,
                  const platform::FileSystem& fs, const platform::AnsiCodec& codec)
 {
     const bool overflow = report.albumFolders().size() > static_cast<std::size_t>(AlbumTable::MostAlbums);
     // On a failing disk only what went wrong, and where, is known.
     if (result.failure) {
-        for (const std::string& line : report.leftOut(fs))
+        for (const std::string& line : report.leftOut(fs, printable))
             out << line << '\n';
         if (!result.failedAt.empty())
-            out << texts::ReadFailure << '"' << printable(result.failedAt) << "\": " << result.failure->text << '\n';
+            out << report::texts::ReadFailure << '"' << printable(result.failedAt) << "\": " << result.failure->text
+                << '\n';
         return;
     }
     if (!result.wouldWrite && !overflow)
         return;
     if (result.wouldWrite)
         printRecords(out, table, report, codec);
-    for (const std::string& line : report.leftOut(fs))
+    for (const std::string& line : report.leftOut(fs, printable))
         out << line << '\n';
     if (overflow)
         printWouldNotFit(out, report, codec);
@@ -131,7 +133,8 @@ void printDryRun(std::ostream& out, const DryRunResult& result, const AlbumTable
         out << texts::WouldCreate << printable(result.indexPath) << '\n';
         return;
     }
-    out << texts::WouldReplace << printable(result.indexPath) << '\n' << changeLine(result.existing, table) << '\n';
+    out << texts::WouldReplace << printable(result.indexPath) << '\n'
+        << changeLine(result.existing, table, codec) << '\n';
 }
 
 } // namespace brimsel::cli

@@ -6,7 +6,8 @@
 #include "DryRunReport.h"
 #include "IndexListing.h"
 #include "Options.h"
-#include "ScanReport.h"
+#include "Printable.h"
+#include "index/BuildReport.h"
 #include "index/ErrorReport.h"
 #include "index/IndexBuildCommand.h"
 #include "index/Title.h"
@@ -33,13 +34,13 @@ BuildRequest requestFor(const Options& options, const std::string& directory)
 ExitCode buildAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
     DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
-    ConsoleFrontEnd frontEnd(options.replace, console.interactive, console.in, streams);
+    ConsoleFrontEnd frontEnd(options.replace, console.interactive, codec, console.in, streams);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     bool kept = false;
     for (const std::string& directory : options.directories) {
         streams.enter(directory);
-        ScanReport report(directory);
+        BuildReport report(directory);
         const BuildResult result =
             command.run(requestFor(options, directory), frontEnd, options.verbose ? &report : nullptr);
         switch (result.outcome) {
@@ -56,7 +57,7 @@ ExitCode buildAll(const Options& options, platform::FileSystem& fs, const platfo
             failed = true;
             break;
         }
-        for (const std::string& line : report.leftOut(fs))
+        for (const std::string& line : report.leftOut(fs, printable))
             streams.err() << line << '\n';
     }
     if (failed)
@@ -68,12 +69,12 @@ ExitCode buildAll(const Options& options, platform::FileSystem& fs, const platfo
 ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
 {
     DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
-    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, console.interactive, console.in, streams);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, console.interactive, codec, console.in, streams);
     IndexBuildCommand command(fs, codec);
     bool failed = false;
     for (const std::string& directory : options.directories) {
         streams.enter(directory);
-        ScanReport report(directory);
+        BuildReport report(directory);
         // The report names each directory on standard output, even one that ends before its
         // records; so the heading goes there first.
         std::ostream& out = streams.out();

@@ -2,6 +2,7 @@
 
 #include "CliTexts.h"
 #include "Printable.h"
+#include "index/ChangeSummary.h"
 #include "platform/AnsiCodec.h"
 
 #include <iomanip>
@@ -17,19 +18,6 @@ void printAlbumLine(std::ostream& out, std::int32_t discFolders, std::string_vie
 void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title)
 {
     out << texts::TitleLabel << (hasTitle ? printable(title) : std::string(texts::NoTitle)) << '\n';
-}
-
-std::string_view defectText(IndexDefect defect)
-{
-    switch (defect) {
-    case IndexDefect::NotAFile: return texts::NotAFile;
-    case IndexDefect::Empty: return texts::EmptyFile;
-    case IndexDefect::PartialRecord: return texts::PartialRecord;
-    case IndexDefect::TooLarge: return texts::TooLarge;
-    case IndexDefect::BadTitleCount: return texts::BadTitleCount;
-    case IndexDefect::None: break;
-    }
-    return {};
 }
 
 bool listIndex(const platform::FileSystem& fs, const std::string& path, const platform::AnsiCodec& codec,

@@ -20,9 +20,6 @@ void printTitleLine(std::ostream& out, bool hasTitle, std::string_view title);
 /// An album record's disc count and name (UTF-8, shown printable()), without the line's end.
 void printAlbumLine(std::ostream& out, std::int32_t discFolders, std::string_view name);
 
-/// Why a file is not a well-formed index, in words.
-std::string_view defectText(IndexDefect defect);
-
 /// Prints the ALBUMS.INF at `path` readably on `out` (names as UTF-8); a file that cannot be
 /// read or is not a well-formed index is reported on `err`. True when the file was printed.
 bool listIndex(const platform::FileSystem& fs, const std::string& path, const platform::AnsiCodec& codec,

@@ -27,10 +27,16 @@ bool isDiscFolder(const platform::DirEntry& entry)
     return entry.attributes == Directory && isDiscFolderName(entry.name);
 }
 
+int discNumber(std::string_view name)
+{
+    const bool disc = name.size() == 3 && asciiUpper(static_cast<unsigned char>(name[0])) == 'C'
+        && asciiUpper(static_cast<unsigned char>(name[1])) == 'D' && name[2] >= '1' && name[2] <= '4';
+    return disc ? name[2] - '0' : 0;
+}
+
 bool isDiscFolderName(std::string_view name)
 {
-    return name.size() == 3 && asciiUpper(static_cast<unsigned char>(name[0])) == 'C'
-        && asciiUpper(static_cast<unsigned char>(name[1])) == 'D' && name[2] >= '1' && name[2] <= '4';
+    return discNumber(name) != 0;
 }
 
 StoredName storedAlbumName(const platform::AnsiCodec& codec, std::string_view folderName)

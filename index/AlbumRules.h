@@ -22,6 +22,10 @@ bool isAlbumFolder(const platform::DirEntry& entry);
 /// attribute and its name is a disc folder name.
 bool isDiscFolder(const platform::DirEntry& entry);
 
+/// The number of the disc that a disc folder of `name` holds: 1 to 4 for CD1 to CD4 in any
+/// letter case (ASCII only); 0 for any other name.
+int discNumber(std::string_view name);
+
 /// True when `name` upper-cased (ASCII only) is CD1, CD2, CD3 or CD4.
 bool isDiscFolderName(std::string_view name);
 

@@ -1,6 +1,9 @@
 #include "cli/ConsoleFrontEnd.h"
 #include "cli/DirectoryStreams.h"
 
+#include "OpenCodec.h"
+#include "platform/AnsiCodec.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -43,7 +46,8 @@ TEST(ConsoleFrontEndTest, SuccessGoesToStandardOutputAndTheRestToStandardError)
     std::ostringstream out;
     std::ostringstream err;
     DirectoryStreams streams(out, err, false);
-    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, false, in, streams);
+    const platform::AnsiCodec codec = test::openCodec();
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, false, codec, in, streams);
     EXPECT_EQ(frontEnd.showMessage("fatto", MessageKind::Information, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("errore", MessageKind::Error, MessageButtons::Ok), MessageAnswer::Ok);
     EXPECT_EQ(frontEnd.showMessage("sostituire?", MessageKind::Warning, MessageButtons::YesNo), MessageAnswer::No);

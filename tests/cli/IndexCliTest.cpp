@@ -51,6 +51,24 @@ TEST_F(IndexCliTest, ExistingIndexIsKeptWithoutATerminalOrOnNo)
     EXPECT_EQ(index().size(), 520u);
 }
 
+// A rebuild that forgets the title says so before the question, and one that changes nothing
+// says that too.
+TEST_F(IndexCliTest, TheLineBeforeTheQuestionTellsOfTheTitle)
+{
+    dir.mkdir("Musica/Alfa/CD1");
+    ASSERT_EQ(run({"--title", "Classici italiani", music()}).exitCode, 0);
+
+    const auto untitled = run({"--no", music()});
+    EXPECT_EQ(untitled.exitCode, 3);
+    EXPECT_EQ(untitled.err,
+              "ALBUMS.INF esistente: 0 album nuovi, 0 rimossi, 0 con un numero di CD diverso; il "
+              "titolo «Classici italiani» verrebbe tolto.\n"
+                  + ReplaceNo);
+
+    const auto same = run({"--no", "--title", "Classici italiani", music()});
+    EXPECT_EQ(same.err, "ALBUMS.INF esistente: nessuna differenza.\n" + ReplaceNo);
+}
+
 TEST_F(IndexCliTest, OnATerminalTheAnswerNoKeepsTheIndexWithoutAWord)
 {
     dir.mkdir("Musica/Album");

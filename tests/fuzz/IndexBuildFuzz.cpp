@@ -14,8 +14,9 @@
 #include "EscapedText.h"
 #include "FuzzCheck.h"
 #include "SharedCodec.h"
-#include "cli/ScanReport.h"
+#include "cli/Printable.h"
 #include "index/AlbumRules.h"
+#include "index/BuildReport.h"
 #include "index/IndexBuildCommand.h"
 #include "index/IndexFileReader.h"
 #include "index/Title.h"
@@ -189,7 +190,7 @@ public:
         index = fs_.contents(Music + "/ALBUMS.INF");
         swapped = fs_.isFolder(Music + "/Altro");
         if (reported)
-            for (const std::string& line : report_.leftOut(fs_))
+            for (const std::string& line : report_.leftOut(fs_, cli::printable))
                 requireTerminalSafe(line, "a line of the report");
     }
 
@@ -226,7 +227,7 @@ private:
 
     platform::FakeFileSystem fs_;
     IndexBuildCommand command_{fs_, sharedCodec()};
-    cli::ScanReport report_;
+    BuildReport report_;
 };
 
 bool isAlbum(const Collection::Entry& entry)

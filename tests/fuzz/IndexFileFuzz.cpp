@@ -13,6 +13,7 @@
 #include "SharedCodec.h"
 #include "cli/IndexListing.h"
 #include "index/AlbumTable.h"
+#include "index/ChangeSummary.h"
 #include "index/IndexFileReader.h"
 #include "platform/FakeFileSystem.h"
 
@@ -119,8 +120,7 @@ void checkListing(const platform::FakeFileSystem& fs, IndexDefect defect, const 
     const std::vector<std::string_view> errLines = linesOf(err);
     if (!listed) {
         require(outLines.empty() && errLines.size() == 1, "a refused file prints one error line and nothing else");
-        require(errLines[0].find(cli::defectText(defect)) != std::string_view::npos, "the error names the defect",
-                {err});
+        require(errLines[0].find(defectText(defect)) != std::string_view::npos, "the error names the defect", {err});
         return;
     }
     require(errLines.empty() && outLines.size() == 1 + contents.albums.size(), "one line for the title and each album",
