@@ -1,8 +1,8 @@
 #include "MainWindowParts.h"
 
-#include "PaintedControls.h"
 #include "ScreenPixels.h"
 #include "forms/FormTables.h"
+#include "win/controls/PaintedControls.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/FormFonts.h"
 

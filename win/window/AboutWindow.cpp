@@ -1,9 +1,9 @@
 #include "AboutWindow.h"
 
-#include "Panel.h"
 #include "forms/FormTables.h"
 #include "forms/Pictures.h"
 #include "platform/Win32Text.h"
+#include "win/controls/Panel.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/WindowFont.h"
 

@@ -5,7 +5,7 @@
 // and the two links, with the information picture as its icon. "&Ok", Enter and Esc close it,
 // and so does the close box.
 #include "FormWindow.h"
-#include "HyperLabel.h"
+#include "win/controls/HyperLabel.h"
 #include "win/drawing/GdiObject.h"
 #include "win/drawing/Icon.h"
 

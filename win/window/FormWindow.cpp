@@ -1,8 +1,8 @@
 #include "FormWindow.h"
 
-#include "Panel.h"
 #include "platform/Win32Text.h"
 #include "win/accessibility/ControlAccessible.h"
+#include "win/controls/Panel.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/TextWidth.h"
 #include "win/drawing/WindowFont.h"

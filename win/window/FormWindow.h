@@ -5,11 +5,11 @@
 // them by the table at its dpi, stacks them as the table draws them, routes each control's
 // notifications and drawing to its row, publishes what the checks from outside read, follows the
 // access keys and, when it is no dialog, gives the focus back on activation.
-#include "FocusKeeper.h"
-#include "FormControls.h"
-#include "HyperLabel.h"
 #include "forms/FormControl.h"
 #include "win/accessibility/AccessibleWindow.h"
+#include "win/controls/FocusKeeper.h"
+#include "win/controls/FormControls.h"
+#include "win/controls/HyperLabel.h"
 #include "win/core/Window.h"
 #include "win/drawing/FormFonts.h"
 #include "win/drawing/PublishedTextWidths.h"

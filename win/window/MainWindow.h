@@ -4,12 +4,12 @@
 // field, the destination folder and the buttons that build the index and end the program. Its
 // label and speed buttons are painted on the window (PaintedControls.h).
 #include "FormWindow.h"
-#include "HyperLabel.h"
-#include "PaintedControls.h"
-#include "PaintedFormRows.h"
-#include "PaintedToolTips.h"
 #include "forms/LastFolders.h"
 #include "index/IndexBuildCommand.h"
+#include "win/controls/HyperLabel.h"
+#include "win/controls/PaintedControls.h"
+#include "win/controls/PaintedFormRows.h"
+#include "win/controls/PaintedToolTips.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 // folder list and the drive selector, and "&OK". It moves the process's current directory as
 // the list moves, and when it is destroyed it writes the folder it shows into the main
 // window's destination field.
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
 #include "FormWindow.h"
 #include "forms/FolderNavigation.h"
+#include "win/controls/DirectoryListBox.h"
+#include "win/controls/DriveComboBox.h"
 
 #include <string>
 

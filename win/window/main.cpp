@@ -2,11 +2,11 @@
 #include "AboutWindow.h"
 #include "Application.h"
 #include "ErrorReportBox.h"
-#include "HyperLabel.h"
 #include "MainWindow.h"
 #include "SelectDirForm.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
+#include "win/controls/HyperLabel.h"
 #include "win/core/ErrorReporter.h"
 
 #include <windows.h>

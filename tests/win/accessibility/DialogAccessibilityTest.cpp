@@ -4,14 +4,14 @@
 
 #include "CaseLabel.h"
 
-#include "AboutWindow.h"
-#include "FormControls.h"
-#include "MessageDialog.h"
-#include "SelectDirForm.h"
 #include "forms/FormTables.h"
 #include "forms/LastFolders.h"
 #include "platform/NativeFileSystem.h"
 #include "platform/Win32Text.h"
+#include "win/controls/FormControls.h"
+#include "win/window/AboutWindow.h"
+#include "win/window/MessageDialog.h"
+#include "win/window/SelectDirForm.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "AccessibleReading.h"
 
 #include "CaseLabel.h"
-#include "FormControls.h"
-#include "MainWindow.h"
 #include "forms/FormTables.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
+#include "win/controls/FormControls.h"
 #include "win/drawing/Dpi.h"
+#include "win/window/MainWindow.h"
 
 #include <gtest/gtest.h>
 
