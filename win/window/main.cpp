@@ -1,13 +1,13 @@
 // brimsel: the window that builds ALBUMS.INF, on the system's own controls.
-#include "AboutWindow.h"
 #include "Application.h"
-#include "ErrorReportBox.h"
-#include "MainWindow.h"
-#include "SelectDirForm.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
 #include "win/controls/HyperLabel.h"
 #include "win/core/ErrorReporter.h"
+#include "win/forms/AboutWindow.h"
+#include "win/forms/ErrorReportBox.h"
+#include "win/forms/MainWindow.h"
+#include "win/forms/SelectDirForm.h"
 
 #include <windows.h>
 

@@ -9,9 +9,9 @@
 #include "platform/NativeFileSystem.h"
 #include "platform/Win32Text.h"
 #include "win/controls/FormControls.h"
-#include "win/window/AboutWindow.h"
-#include "win/window/MessageDialog.h"
-#include "win/window/SelectDirForm.h"
+#include "win/forms/AboutWindow.h"
+#include "win/forms/MessageDialog.h"
+#include "win/forms/SelectDirForm.h"
 
 #include <gtest/gtest.h>
 

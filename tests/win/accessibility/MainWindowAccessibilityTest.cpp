@@ -8,7 +8,7 @@
 #include "platform/NativeFileSystem.h"
 #include "win/controls/FormControls.h"
 #include "win/drawing/Dpi.h"
-#include "win/window/MainWindow.h"
+#include "win/forms/MainWindow.h"
 
 #include <gtest/gtest.h>
 
