@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh core gui faults
 
 bash tools/check-format.sh
+bash tools/check-includes.sh
 
 jobs=$(nproc)
 # The builds are CMakePresets.json's. The CI build asks for everything by name, so that a
