@@ -5,6 +5,7 @@
 #include "ReportTexts.h"
 #include "platform/AnsiCodec.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -147,7 +148,10 @@ std::vector<std::string> BuildReport::leftOut(const platform::FileSystem& fs, co
 std::vector<std::string> BuildReport::afterWriting(const AlbumTable& table, const platform::AnsiCodec& codec,
                                                    const ShowText& show) const
 {
-    std::vector<std::string> told = leftOutFolders(show);
+    // Each kind of thing told in an order of its own, not the order the disk lists them in, so
+    // that the same collection always reads the same.
+    std::vector<std::string> folders = leftOutFolders(show);
+    std::vector<std::string> names;
     for (const std::string& folder : albumFolders_) {
         const StoredName stored = storedAlbumName(codec, folder);
         if (!stored.substituted && !stored.cut)
@@ -158,10 +162,14 @@ std::vector<std::string> BuildReport::afterWriting(const AlbumTable& table, cons
             line += texts::SubstitutedNote;
         if (stored.cut)
             line += texts::CutNote;
-        told.push_back(std::move(line));
+        names.push_back(std::move(line));
     }
-    for (std::string& line : albumLines(show))
-        told.push_back(std::move(line));
+    std::vector<std::string> discs = albumLines(show);
+    std::vector<std::string> told;
+    for (std::vector<std::string>* group : {&folders, &names, &discs}) {
+        std::stable_sort(group->begin(), group->end());
+        told.insert(told.end(), group->begin(), group->end());
+    }
     if (told.empty())
         return told;
     const std::int32_t albums = table.albumCount() - 1;

@@ -42,7 +42,8 @@ public:
     /// What the message that the index was written may add for a user who did not see a dry
     /// run: how many albums the index holds, then each folder left out, each name the player
     /// will show otherwise than the disk (beside the name on disk), and each folder nearly
-    /// counted as a disc. Nothing when there is nothing to tell.
+    /// counted as a disc or disc missing, each kind in the order of its lines. Nothing when there
+    /// is nothing to tell.
     std::vector<std::string> afterWriting(const AlbumTable& table, const platform::AnsiCodec& codec,
                                           const ShowText& show) const;
 

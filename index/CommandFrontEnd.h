@@ -36,6 +36,10 @@ public:
     {
         return showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
     }
+
+    /// Tells that the index was written, in `text`. By default that text alone, as information
+    /// with "OK"; a front end may tell what the build learnt beside it.
+    virtual void showWritten(std::string_view text) { showMessage(text, MessageKind::Information, MessageButtons::Ok); }
 };
 
 } // namespace brimsel

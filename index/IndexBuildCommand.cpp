@@ -115,7 +115,7 @@ BuildResult IndexBuildCommand::write(CommandFrontEnd& frontEnd, platform::OpenFo
     case platform::WriteStatus::Exists: return refuse(frontEnd, messages::CannotCreate);
     case platform::WriteStatus::Written: break;
     }
-    frontEnd.showMessage(messages::Created, MessageKind::Information, MessageButtons::Ok);
+    frontEnd.showWritten(messages::Created);
     return BuildResult{};
 }
 

@@ -162,9 +162,12 @@ FolderHandBack TMainForm::folderHandBack()
 
 void TMainForm::SpeedButton2Click()
 {
-    // The fields are read once, now: the window takes no input while the command runs.
-    FormFrontEnd frontEnd(this);
-    const BuildResult result = command_.run(buildRequest(), frontEnd);
+    // The fields are read once, now: the window takes no input while the command runs. The
+    // report watches the scan, so that the messages can tell what it left out or altered.
+    const BuildRequest request = buildRequest();
+    BuildReport report(request.destination);
+    FormFrontEnd frontEnd(this, report, command_.table(), codec_);
+    const BuildResult result = command_.run(request, frontEnd, &report);
     if (result.outcome == BuildOutcome::IoFailed)
         showStandardErrorReport(QString::fromStdString(result.error.text));
 }

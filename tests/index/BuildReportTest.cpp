@@ -29,7 +29,7 @@ std::string asItIs(std::string_view text)
 struct ReportCase : test::LabelledCase {
     std::function<void(platform::FakeFileSystem&)> make; ///< what /m holds besides the album Alfa
     Lines leftOut;                                       ///< what --verbose and a dry run tell
-    Lines afterWriting;                                  ///< what the window adds to its success message
+    Lines afterWriting; ///< what the window adds to its success message, each kind in order
 };
 
 class BuildReportTest : public ::testing::TestWithParam<ReportCase> {};
@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Cartella esclusa: \"Collegata\" (collegamento simbolico)",
                     "Cartella esclusa: \"Compressa\" (attributo 2048)"},
                    {"1 album scritto in ALBUMS.INF.", "Cartella esclusa: \".nascosta\" (nascosta)",
-                    "Cartella esclusa: \"Sistema\" (di sistema)", "Cartella esclusa: \"Protetta\" (di sola lettura)",
                     "Cartella esclusa: \"Collegata\" (collegamento simbolico)",
-                    "Cartella esclusa: \"Compressa\" (attributo 2048)"}},
+                    "Cartella esclusa: \"Compressa\" (attributo 2048)",
+                    "Cartella esclusa: \"Protetta\" (di sola lettura)", "Cartella esclusa: \"Sistema\" (di sistema)"}},
         ReportCase{{"DiscFoldersNearlyCounted"},
                    [](platform::FakeFileSystem& fs) {
                        folder(fs, "/m/Alfa/CD 1");
@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "In \"Alfa\": \"Disc2\" non contata: parola diversa da CD",
                     "In \"Alfa\": \"CD3\" non contata: è un file", "In \"Alfa\": \"CD4\" non contata: attributo 32"},
                    {"1 album scritto in ALBUMS.INF.", "In \"Alfa\": \"CD 1\" non contata: numero diverso da CD1-CD4",
-                    "In \"Alfa\": \"cd01\" non contata: numero diverso da CD1-CD4",
+                    "In \"Alfa\": \"CD3\" non contata: è un file", "In \"Alfa\": \"CD4\" non contata: attributo 32",
                     "In \"Alfa\": \"CD5\" non contata: numero diverso da CD1-CD4",
                     "In \"Alfa\": \"Disc2\" non contata: parola diversa da CD",
-                    "In \"Alfa\": \"CD3\" non contata: è un file", "In \"Alfa\": \"CD4\" non contata: attributo 32"}},
+                    "In \"Alfa\": \"cd01\" non contata: numero diverso da CD1-CD4"}},
         ReportCase{{"DiscsMissingBelowTheHighest"},
                    [](platform::FakeFileSystem& fs) {
                        folder(fs, "/m/Alfa/cd4");
@@ -105,20 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"In \"Alfa\": manca CD1", "In \"Alfa\": manca CD3"},
                    {"1 album scritto in ALBUMS.INF.", "In \"Alfa\": manca CD1", "In \"Alfa\": manca CD3"}},
-        ReportCase{{"NamesThePlayerShowsOtherwise"},
-                   [](platform::FakeFileSystem& fs) {
-                       folder(fs, "/m/Dvo\xC5\x99\xC3\xA1k - Symfonie");
-                       folder(fs, "/m/\xE6\x9D\xB1\xE4\xBA\xAC");
-                       folder(fs, "/m/Caf\xC3\xA9");
-                       folder(fs, "/m/" + std::string(300, 'x'));
-                   },
-                   {},
-                   {"5 album scritti in ALBUMS.INF.",
-                    "\"Dvo\xC5\x99\xC3\xA1k - Symfonie\" sul lettore: \"Dvo?\xC3\xA1k - Symfonie\" (caratteri "
-                    "sostituiti da \"?\")",
-                    "\"\xE6\x9D\xB1\xE4\xBA\xAC\" sul lettore: \"??\" (caratteri sostituiti da \"?\")",
-                    "\"" + std::string(300, 'x') + "\" sul lettore: \"" + std::string(255, 'x')
-                        + "\" (accorciato a 255 byte)"}}),
+        ReportCase{
+            {"NamesThePlayerShowsOtherwise"},
+            [](platform::FakeFileSystem& fs) {
+                folder(fs, "/m/Dvo\xC5\x99\xC3\xA1k - Symfonie");
+                folder(fs, "/m/\xE6\x9D\xB1\xE4\xBA\xAC");
+                folder(fs, "/m/Caf\xC3\xA9");
+                folder(fs, "/m/" + std::string(300, 'x'));
+            },
+            {},
+            {"5 album scritti in ALBUMS.INF.",
+             "\"Dvo\xC5\x99\xC3\xA1k - Symfonie\" sul lettore: \"Dvo?\xC3\xA1k - Symfonie\" (caratteri "
+             "sostituiti da \"?\")",
+             "\"" + std::string(300, 'x') + "\" sul lettore: \"" + std::string(255, 'x') + "\" (accorciato a 255 byte)",
+             "\"\xE6\x9D\xB1\xE4\xBA\xAC\" sul lettore: \"??\" (caratteri sostituiti da \"?\")"}}),
     test::ByLabel());
 
 struct ChangeCase : test::LabelledCase {

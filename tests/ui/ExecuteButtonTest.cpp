@@ -27,6 +27,9 @@ namespace {
 
 constexpr int RecordSize = 260;
 
+// What the question tells below it of an old index whose size is no multiple of a record's.
+const QString NotAnIndex = QStringLiteral("Non è un indice valido: la dimensione non è un multiplo di 260 byte.");
+
 // The name stored in record `index` (from 0) of an index file's image.
 QString recordName(const std::string& file, int index)
 {
@@ -52,6 +55,9 @@ private slots:
     void diskFailureGoesToTheErrorReportAndTheWindowCarriesOn_data();
     void diskFailureGoesToTheErrorReportAndTheWindowCarriesOn();
     void anIndexWrittenMeanwhileLeadsToTheQuestion();
+    void theQuestionTellsWhatReplacingWouldChange();
+    void theSuccessMessageTellsWhatWasLeftOutOrAltered();
+    void aLongReportKeepsTheBoxOnTheScreen();
 
 private:
     void click() { QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton); }
@@ -117,7 +123,8 @@ void ExecuteButtonTest::messagesAndAnswers_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("replaced");
 
-    const QString replace = QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?");
+    // The question, and below it why the old index (14 bytes) cannot be compared.
+    const QString replace = QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?\n\n") + NotAnIndex;
     const QString created = QStringLiteral("Creazione del file ALBUMS.INF effettuata con successo.");
     const QString wrong = QStringLiteral("Directory inserita incorretta");
 
@@ -285,7 +292,7 @@ void ExecuteButtonTest::anIndexWrittenMeanwhileLeadsToTheQuestion()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.DirEdit->setText(QStringLiteral("/music"));
 
-    const QString replace = QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?");
+    const QString replace = QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?\n\n") + NotAnIndex;
     fake.appearBeforeNextWrite("/music/ALBUMS.INF", "altro");
     ModalAnswerer answerer({"&No"});
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
@@ -301,6 +308,76 @@ void ExecuteButtonTest::anIndexWrittenMeanwhileLeadsToTheQuestion()
     QCOMPARE(answerer.seen().size(), std::size_t{3});
     QCOMPARE(answerer.seen()[1].text, replace);
     QCOMPARE(fake.contents("/music/ALBUMS.INF")->size(), std::size_t{2 * RecordSize});
+}
+
+// A rebuild that forgets the title is told so below the question, before anything is replaced.
+void ExecuteButtonTest::theQuestionTellsWhatReplacingWouldChange()
+{
+    dir_->mkdir("Musica/Alfa/CD1");
+    form_->DirEdit->setText(QString::fromStdString(*dir_ / "Musica"));
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    form_->TitleEdit->setText(QStringLiteral("Classici italiani"));
+    ModalAnswerer answerer({"OK"});
+    click();
+    const std::string titled = brimsel::test::readFile(*dir_ / "Musica/ALBUMS.INF");
+
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    answerer.then("&No");
+    click();
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(answerer.seen()[1].text,
+             QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?\n\n0 album nuovi, 0 "
+                            "rimossi, 0 con un numero di CD diverso; il titolo «Classici "
+                            "italiani» verrebbe tolto."));
+    QVERIFY(brimsel::test::readFile(*dir_ / "Musica/ALBUMS.INF") == titled);
+
+    QTest::mouseClick(form_->TitleCheckBox, Qt::LeftButton);
+    answerer.then("&No");
+    click();
+    QCOMPARE(answerer.seen().size(), std::size_t{3});
+    QCOMPARE(answerer.seen()[2].text,
+             QStringLiteral("File ALBUMS.INF esistente. Sostituirlo ?\n\nNessuna differenza."));
+}
+
+// What a user burning a disc would otherwise find out on the player: a folder left out, names
+// the player shows otherwise, a folder nearly counted as a disc. With nothing to tell, the
+// message is exactly the described one (writesTheIndexOfTheFolderTyped).
+void ExecuteButtonTest::theSuccessMessageTellsWhatWasLeftOutOrAltered()
+{
+    for (const char* album : {"Dvo\xC5\x99\xC3\xA1k - Symfonie/CD1", "\xE6\x9D\xB1\xE4\xBA\xAC/CD1", ".nascosta/CD1",
+                              "Zed/CD1", "Alfa/CD 1"})
+        dir_->mkdir(std::string("Musica/") + album);
+    form_->DirEdit->setText(QString::fromStdString(*dir_ / "Musica"));
+    ModalAnswerer answerer({"OK"});
+    click();
+
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
+    QCOMPARE(
+        answerer.seen()[0].text,
+        QString::fromUtf8("Creazione del file ALBUMS.INF effettuata con successo.\n\n"
+                          "4 album scritti in ALBUMS.INF.\n"
+                          "Cartella esclusa: \".nascosta\" (nascosta)\n"
+                          "\"Dvořák - Symfonie\" sul lettore: \"Dvo?ák - Symfonie\" (caratteri sostituiti da \"?\")\n"
+                          "\"東京\" sul lettore: \"??\" (caratteri sostituiti da \"?\")\n"
+                          "In \"Alfa\": \"CD 1\" non contata: numero diverso da CD1-CD4"));
+}
+
+// However much a build has to tell, the message box stays on a screen of 1024 x 768 pixels.
+void ExecuteButtonTest::aLongReportKeepsTheBoxOnTheScreen()
+{
+    for (int i = 0; i < 60; ++i)
+        dir_->mkdir("Musica/\xE6\x9D\xB1" + std::string(200, 'x') + std::to_string(i));
+    form_->DirEdit->setText(QString::fromStdString(*dir_ / "Musica"));
+    ModalAnswerer answerer({"OK"});
+    click();
+
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    const SeenModal& box = answerer.seen()[0];
+    QVERIFY2(box.frameSize.width() <= 1024 && box.frameSize.height() <= 768,
+             qPrintable(QStringLiteral("%1 x %2").arg(box.frameSize.width()).arg(box.frameSize.height())));
+    QCOMPARE(box.text.count(QLatin1Char('\n')), 1 + 15);
+    QVERIFY2(box.text.endsWith(QStringLiteral("… e altri 47")), qPrintable(box.text.right(40)));
 }
 
 QTEST_MAIN(ExecuteButtonTest)

@@ -16,6 +16,7 @@ SeenModal describe(QWidget& modal)
     seen.caption = modal.windowTitle();
     const QPoint centre = modal.screen()->availableGeometry().center();
     seen.offsetFromScreenCentre = modal.frameGeometry().center() - centre;
+    seen.frameSize = modal.frameGeometry().size();
     if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
         seen.text = box->text();
         seen.icon = box->icon();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -22,6 +23,7 @@ struct SeenModal {
     QString defaultButton;
     QString escapeButton;
     QPoint offsetFromScreenCentre; ///< of the frame's centre
+    QSize frameSize;
 };
 
 /// Answers the modal windows that code under test opens, one scripted step each, so that no
