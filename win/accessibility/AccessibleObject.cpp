@@ -27,23 +27,25 @@ HRESULT answerText(const std::wstring& text, BSTR* out)
 
 HRESULT AccessibleObject::QueryInterface(REFIID id, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    return behindBarrier([&] {
+        if (!object)
+            return E_POINTER;
+        if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
+            *object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    });
 }
 
-ULONG AccessibleObject::AddRef()
+ULONG AccessibleObject::AddRef() noexcept
 {
     return static_cast<ULONG>(InterlockedIncrement(&references_));
 }
 
-ULONG AccessibleObject::Release()
+ULONG AccessibleObject::Release() noexcept
 {
     const LONG left = InterlockedDecrement(&references_);
     if (left == 0)
@@ -53,49 +55,138 @@ ULONG AccessibleObject::Release()
 
 HRESULT AccessibleObject::GetTypeInfoCount(UINT* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
+    return behindBarrier([&] {
+        if (!count)
+            return E_POINTER;
+        *count = 0;
+        return S_OK;
+    });
 }
 
 HRESULT AccessibleObject::GetTypeInfo(UINT, LCID, ITypeInfo**)
 {
-    return E_NOTIMPL;
+    return behindBarrier([] { return E_NOTIMPL; });
 }
 
 HRESULT AccessibleObject::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
 {
-    return E_NOTIMPL;
+    return behindBarrier([] { return E_NOTIMPL; });
 }
 
 HRESULT AccessibleObject::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
-    return E_NOTIMPL;
+    return behindBarrier([] { return E_NOTIMPL; });
 }
 
 HRESULT AccessibleObject::get_accHelp(VARIANT, BSTR* help)
 {
-    return answerText({}, help);
+    return behindBarrier([&] { return answerText({}, help); });
 }
 
 HRESULT AccessibleObject::get_accHelpTopic(BSTR* file, VARIANT, long* topic)
 {
-    if (file)
-        *file = nullptr;
-    if (topic)
-        *topic = -1;
-    return S_FALSE;
+    return behindBarrier([&] {
+        if (file)
+            *file = nullptr;
+        if (topic)
+            *topic = -1;
+        return S_FALSE;
+    });
 }
 
 HRESULT AccessibleObject::put_accName(VARIANT, BSTR)
 {
-    return E_NOTIMPL;
+    return behindBarrier([] { return E_NOTIMPL; });
 }
 
 HRESULT AccessibleObject::put_accValue(VARIANT, BSTR)
 {
-    return E_NOTIMPL;
+    return behindBarrier([] { return E_NOTIMPL; });
+}
+
+HRESULT AccessibleObject::get_accParent(IDispatch** parent)
+{
+    return behindBarrier([&] { return answerParent(parent); });
+}
+
+HRESULT AccessibleObject::get_accChildCount(long* count)
+{
+    return behindBarrier([&] { return answerChildCount(count); });
+}
+
+HRESULT AccessibleObject::get_accChild(VARIANT child, IDispatch** object)
+{
+    return behindBarrier([&] { return answerChild(child, object); });
+}
+
+HRESULT AccessibleObject::get_accName(VARIANT child, BSTR* name)
+{
+    return behindBarrier([&] { return answerName(child, name); });
+}
+
+HRESULT AccessibleObject::get_accValue(VARIANT child, BSTR* value)
+{
+    return behindBarrier([&] { return answerValue(child, value); });
+}
+
+HRESULT AccessibleObject::get_accDescription(VARIANT child, BSTR* description)
+{
+    return behindBarrier([&] { return answerDescription(child, description); });
+}
+
+HRESULT AccessibleObject::get_accRole(VARIANT child, VARIANT* role)
+{
+    return behindBarrier([&] { return answerRole(child, role); });
+}
+
+HRESULT AccessibleObject::get_accState(VARIANT child, VARIANT* state)
+{
+    return behindBarrier([&] { return answerState(child, state); });
+}
+
+HRESULT AccessibleObject::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
+{
+    return behindBarrier([&] { return answerShortcut(child, shortcut); });
+}
+
+HRESULT AccessibleObject::get_accFocus(VARIANT* focus)
+{
+    return behindBarrier([&] { return answerFocus(focus); });
+}
+
+HRESULT AccessibleObject::get_accSelection(VARIANT* selection)
+{
+    return behindBarrier([&] { return answerSelection(selection); });
+}
+
+HRESULT AccessibleObject::get_accDefaultAction(VARIANT child, BSTR* action)
+{
+    return behindBarrier([&] { return answerDefaultAction(child, action); });
+}
+
+HRESULT AccessibleObject::accSelect(long flags, VARIANT child)
+{
+    return behindBarrier([&] { return select(flags, child); });
+}
+
+HRESULT AccessibleObject::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
+{
+    return behindBarrier([&] { return locate(left, top, width, height, child); });
+}
+
+HRESULT AccessibleObject::accNavigate(long direction, VARIANT start, VARIANT* end)
+{
+    return behindBarrier([&] { return navigate(direction, start, end); });
+}
+
+HRESULT AccessibleObject::accHitTest(long x, long y, VARIANT* child)
+{
+    return behindBarrier([&] { return hitTest(x, y, child); });
+}
+
+HRESULT AccessibleObject::accDoDefaultAction(VARIANT child)
+{
+    return behindBarrier([&] { return doDefaultAction(child); });
 }
 
 } // namespace brimsel::win

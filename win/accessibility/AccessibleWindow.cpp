@@ -1,7 +1,10 @@
 #include "AccessibleWindow.h"
 
+#include "win/core/ErrorReporter.h"
+
 #include <commctrl.h>
 
+#include <optional>
 #include <utility>
 
 namespace brimsel::win {
@@ -41,20 +44,29 @@ IAccessible* AccessibleWindow::object()
     return object_.Get();
 }
 
+std::optional<LRESULT> AccessibleWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (IAccessible* made = object())
+            return handOut(made, wParam);
+    } else if (message == defaultActionMessage() && act_) {
+        act_(wParam);
+        return 0;
+    } else if (message == WM_NCDESTROY) {
+        detach();
+    }
+    return std::nullopt;
+}
+
 LRESULT CALLBACK AccessibleWindow::subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                                      UINT_PTR /*id*/, DWORD_PTR self)
 {
-    auto& accessible = *reinterpret_cast<AccessibleWindow*>(self);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        if (IAccessible* object = accessible.object())
-            return handOut(object, wParam);
-    } else if (message == defaultActionMessage() && accessible.act_) {
-        accessible.act_(wParam);
-        return 0;
-    } else if (message == WM_NCDESTROY) {
-        accessible.detach();
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
+    // No exception may cross the system's frames: what making the object or the default action
+    // throws is reported, and the window handles the message as it would without the subclass.
+    const std::optional<LRESULT> answer = guarded(
+        window, [&] { return reinterpret_cast<AccessibleWindow*>(self)->handle(message, wParam, lParam); },
+        [] { return std::optional<LRESULT>(); });
+    return answer ? *answer : DefSubclassProc(window, message, wParam, lParam);
 }
 
 } // namespace brimsel::win

@@ -7,6 +7,7 @@
 #include "AccessibleObject.h"
 
 #include <functional>
+#include <optional>
 
 namespace brimsel::win {
 
@@ -33,6 +34,8 @@ public:
 private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                               DWORD_PTR self);
+    /// The answer to a message the subclass takes; none for one the window handles itself.
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
     void detach();
 
     HWND window_;

@@ -62,41 +62,41 @@ LONG ControlAccessible::ownState() const
     return state;
 }
 
-HRESULT ControlAccessible::get_accParent(IDispatch** parent)
+HRESULT ControlAccessible::answerParent(IDispatch** parent)
 {
     return delegated([&](IAccessible& standard) { return standard.get_accParent(parent); });
 }
 
-HRESULT ControlAccessible::get_accChildCount(long* count)
+HRESULT ControlAccessible::answerChildCount(long* count)
 {
     return delegated([&](IAccessible& standard) { return standard.get_accChildCount(count); });
 }
 
-HRESULT ControlAccessible::get_accChild(VARIANT child, IDispatch** object)
+HRESULT ControlAccessible::answerChild(VARIANT child, IDispatch** object)
 {
     return delegated([&](IAccessible& standard) { return standard.get_accChild(child, object); });
 }
 
-HRESULT ControlAccessible::get_accName(VARIANT child, BSTR* name)
+HRESULT ControlAccessible::answerName(VARIANT child, BSTR* name)
 {
     if (window_ && isSelf(child))
         return answerText(facts_.name, name);
     return delegated([&](IAccessible& standard) { return standard.get_accName(child, name); });
 }
 
-HRESULT ControlAccessible::get_accValue(VARIANT child, BSTR* value)
+HRESULT ControlAccessible::answerValue(VARIANT child, BSTR* value)
 {
     return delegated([&](IAccessible& standard) { return standard.get_accValue(child, value); });
 }
 
-HRESULT ControlAccessible::get_accDescription(VARIANT child, BSTR* description)
+HRESULT ControlAccessible::answerDescription(VARIANT child, BSTR* description)
 {
     if (window_ && isSelf(child) && !facts_.description.empty())
         return answerText(facts_.description, description);
     return delegated([&](IAccessible& standard) { return standard.get_accDescription(child, description); });
 }
 
-HRESULT ControlAccessible::get_accRole(VARIANT child, VARIANT* role)
+HRESULT ControlAccessible::answerRole(VARIANT child, VARIANT* role)
 {
     if (window_ && isSelf(child)) {
         if (!role)
@@ -107,7 +107,7 @@ HRESULT ControlAccessible::get_accRole(VARIANT child, VARIANT* role)
     return delegated([&](IAccessible& standard) { return standard.get_accRole(child, role); });
 }
 
-HRESULT ControlAccessible::get_accState(VARIANT child, VARIANT* state)
+HRESULT ControlAccessible::answerState(VARIANT child, VARIANT* state)
 {
     if (window_ && isSelf(child)) {
         if (!state)
@@ -122,51 +122,51 @@ HRESULT ControlAccessible::get_accState(VARIANT child, VARIANT* state)
     return delegated([&](IAccessible& standard) { return standard.get_accState(child, state); });
 }
 
-HRESULT ControlAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
+HRESULT ControlAccessible::answerShortcut(VARIANT child, BSTR* shortcut)
 {
     if (window_ && isSelf(child))
         return answerText(facts_.shortcut, shortcut);
     return delegated([&](IAccessible& standard) { return standard.get_accKeyboardShortcut(child, shortcut); });
 }
 
-HRESULT ControlAccessible::get_accFocus(VARIANT* focus)
+HRESULT ControlAccessible::answerFocus(VARIANT* focus)
 {
     return delegated([&](IAccessible& standard) { return standard.get_accFocus(focus); });
 }
 
-HRESULT ControlAccessible::get_accSelection(VARIANT* selection)
+HRESULT ControlAccessible::answerSelection(VARIANT* selection)
 {
     return delegated([&](IAccessible& standard) { return standard.get_accSelection(selection); });
 }
 
-HRESULT ControlAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
+HRESULT ControlAccessible::answerDefaultAction(VARIANT child, BSTR* action)
 {
     if (window_ && isSelf(child))
         return answerText(defaultActionOf(facts_.role, checked()), action);
     return delegated([&](IAccessible& standard) { return standard.get_accDefaultAction(child, action); });
 }
 
-HRESULT ControlAccessible::accSelect(long flags, VARIANT child)
+HRESULT ControlAccessible::select(long flags, VARIANT child)
 {
     return delegated([&](IAccessible& standard) { return standard.accSelect(flags, child); });
 }
 
-HRESULT ControlAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
+HRESULT ControlAccessible::locate(long* left, long* top, long* width, long* height, VARIANT child)
 {
     return delegated([&](IAccessible& standard) { return standard.accLocation(left, top, width, height, child); });
 }
 
-HRESULT ControlAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
+HRESULT ControlAccessible::navigate(long direction, VARIANT start, VARIANT* end)
 {
     return delegated([&](IAccessible& standard) { return standard.accNavigate(direction, start, end); });
 }
 
-HRESULT ControlAccessible::accHitTest(long x, long y, VARIANT* child)
+HRESULT ControlAccessible::hitTest(long x, long y, VARIANT* child)
 {
     return delegated([&](IAccessible& standard) { return standard.accHitTest(x, y, child); });
 }
 
-HRESULT ControlAccessible::accDoDefaultAction(VARIANT child)
+HRESULT ControlAccessible::doDefaultAction(VARIANT child)
 {
     if (window_ && isSelf(child)) {
         if (defaultActionOf(facts_.role, checked()).empty())

@@ -103,14 +103,14 @@ LONG PaintedFormAccessible::paintedState(std::size_t index) const
     return state;
 }
 
-HRESULT PaintedFormAccessible::get_accParent(IDispatch** parent)
+HRESULT PaintedFormAccessible::answerParent(IDispatch** parent)
 {
     if (!window_)
         return CO_E_OBJNOTCONNECTED;
     return standard_ ? standard_->get_accParent(parent) : E_NOTIMPL;
 }
 
-HRESULT PaintedFormAccessible::get_accChildCount(long* count)
+HRESULT PaintedFormAccessible::answerChildCount(long* count)
 {
     if (!count)
         return E_POINTER;
@@ -118,7 +118,7 @@ HRESULT PaintedFormAccessible::get_accChildCount(long* count)
     return window_ ? S_OK : CO_E_OBJNOTCONNECTED;
 }
 
-HRESULT PaintedFormAccessible::get_accChild(VARIANT child, IDispatch** object)
+HRESULT PaintedFormAccessible::answerChild(VARIANT child, IDispatch** object)
 {
     if (!object)
         return E_POINTER;
@@ -130,7 +130,7 @@ HRESULT PaintedFormAccessible::get_accChild(VARIANT child, IDispatch** object)
         });
 }
 
-HRESULT PaintedFormAccessible::get_accName(VARIANT child, BSTR* name)
+HRESULT PaintedFormAccessible::answerName(VARIANT child, BSTR* name)
 {
     return answer(
         child, [&] { return answerText(own_.name, name); },
@@ -138,21 +138,21 @@ HRESULT PaintedFormAccessible::get_accName(VARIANT child, BSTR* name)
         [&](IAccessible& own, VARIANT self) { return own.get_accName(self, name); });
 }
 
-HRESULT PaintedFormAccessible::get_accValue(VARIANT child, BSTR* value)
+HRESULT PaintedFormAccessible::answerValue(VARIANT child, BSTR* value)
 {
     return answer(
         child, [&] { return answerText({}, value); }, [&](std::size_t) { return answerText({}, value); },
         [&](IAccessible& own, VARIANT self) { return own.get_accValue(self, value); });
 }
 
-HRESULT PaintedFormAccessible::get_accDescription(VARIANT child, BSTR* description)
+HRESULT PaintedFormAccessible::answerDescription(VARIANT child, BSTR* description)
 {
     return answer(
         child, [&] { return answerText({}, description); }, [&](std::size_t) { return answerText({}, description); },
         [&](IAccessible& own, VARIANT self) { return own.get_accDescription(self, description); });
 }
 
-HRESULT PaintedFormAccessible::get_accRole(VARIANT child, VARIANT* role)
+HRESULT PaintedFormAccessible::answerRole(VARIANT child, VARIANT* role)
 {
     return answer(
         child, [&] { return answerNumber(own_.role, role); },
@@ -160,7 +160,7 @@ HRESULT PaintedFormAccessible::get_accRole(VARIANT child, VARIANT* role)
         [&](IAccessible& own, VARIANT self) { return own.get_accRole(self, role); });
 }
 
-HRESULT PaintedFormAccessible::get_accState(VARIANT child, VARIANT* state)
+HRESULT PaintedFormAccessible::answerState(VARIANT child, VARIANT* state)
 {
     return answer(
         child,
@@ -177,7 +177,7 @@ HRESULT PaintedFormAccessible::get_accState(VARIANT child, VARIANT* state)
         [&](IAccessible& own, VARIANT self) { return own.get_accState(self, state); });
 }
 
-HRESULT PaintedFormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
+HRESULT PaintedFormAccessible::answerShortcut(VARIANT child, BSTR* shortcut)
 {
     return answer(
         child, [&] { return answerText({}, shortcut); },
@@ -185,7 +185,7 @@ HRESULT PaintedFormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shor
         [&](IAccessible& own, VARIANT self) { return own.get_accKeyboardShortcut(self, shortcut); });
 }
 
-HRESULT PaintedFormAccessible::get_accFocus(VARIANT* focus)
+HRESULT PaintedFormAccessible::answerFocus(VARIANT* focus)
 {
     if (!focus)
         return E_POINTER;
@@ -202,12 +202,12 @@ HRESULT PaintedFormAccessible::get_accFocus(VARIANT* focus)
     return answerNothing(focus);
 }
 
-HRESULT PaintedFormAccessible::get_accSelection(VARIANT* selection)
+HRESULT PaintedFormAccessible::answerSelection(VARIANT* selection)
 {
     return answerNothing(selection);
 }
 
-HRESULT PaintedFormAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
+HRESULT PaintedFormAccessible::answerDefaultAction(VARIANT child, BSTR* action)
 {
     return answer(
         child, [&] { return answerText({}, action); },
@@ -217,7 +217,7 @@ HRESULT PaintedFormAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
         [&](IAccessible& own, VARIANT self) { return own.get_accDefaultAction(self, action); });
 }
 
-HRESULT PaintedFormAccessible::accSelect(long flags, VARIANT child)
+HRESULT PaintedFormAccessible::select(long flags, VARIANT child)
 {
     return answer(
         child,
@@ -230,7 +230,7 @@ HRESULT PaintedFormAccessible::accSelect(long flags, VARIANT child)
         [&](IAccessible& own, VARIANT self) { return own.accSelect(flags, self); });
 }
 
-HRESULT PaintedFormAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
+HRESULT PaintedFormAccessible::locate(long* left, long* top, long* width, long* height, VARIANT child)
 {
     if (!left || !top || !width || !height)
         return E_POINTER;
@@ -253,7 +253,7 @@ HRESULT PaintedFormAccessible::accLocation(long* left, long* top, long* width, l
         [&](IAccessible& own, VARIANT self) { return own.accLocation(left, top, width, height, self); });
 }
 
-HRESULT PaintedFormAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
+HRESULT PaintedFormAccessible::navigate(long direction, VARIANT start, VARIANT* end)
 {
     if (!end)
         return E_POINTER;
@@ -282,7 +282,7 @@ HRESULT PaintedFormAccessible::accNavigate(long direction, VARIANT start, VARIAN
     return end->vt == VT_EMPTY ? S_FALSE : S_OK;
 }
 
-HRESULT PaintedFormAccessible::accHitTest(long x, long y, VARIANT* child)
+HRESULT PaintedFormAccessible::hitTest(long x, long y, VARIANT* child)
 {
     if (!child)
         return E_POINTER;
@@ -307,7 +307,7 @@ HRESULT PaintedFormAccessible::accHitTest(long x, long y, VARIANT* child)
     return answerNumber(CHILDID_SELF, child);
 }
 
-HRESULT PaintedFormAccessible::accDoDefaultAction(VARIANT child)
+HRESULT PaintedFormAccessible::doDefaultAction(VARIANT child)
 {
     return answer(
         child, [] { return DISP_E_MEMBERNOTFOUND; },

@@ -27,26 +27,28 @@ public:
     PaintedFormAccessible(HWND window, const PaintedFormSource& source);
 
     void forget() override;
-
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override;
-    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override;
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override;
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override;
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override;
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override;
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override;
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override;
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override;
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override;
+    HWND window() const override { return window_; }
 
 private:
+    // What it answers a tool, behind the barrier of AccessibleObject's methods.
+    HRESULT answerParent(IDispatch** parent) override;
+    HRESULT answerChildCount(long* count) override;
+    HRESULT answerChild(VARIANT child, IDispatch** object) override;
+    HRESULT answerName(VARIANT child, BSTR* name) override;
+    HRESULT answerValue(VARIANT child, BSTR* value) override;
+    HRESULT answerDescription(VARIANT child, BSTR* description) override;
+    HRESULT answerRole(VARIANT child, VARIANT* role) override;
+    HRESULT answerState(VARIANT child, VARIANT* state) override;
+    HRESULT answerShortcut(VARIANT child, BSTR* shortcut) override;
+    HRESULT answerFocus(VARIANT* focus) override;
+    HRESULT answerSelection(VARIANT* selection) override;
+    HRESULT answerDefaultAction(VARIANT child, BSTR* action) override;
+    HRESULT select(long flags, VARIANT child) override;
+    HRESULT locate(long* left, long* top, long* width, long* height, VARIANT child) override;
+    HRESULT navigate(long direction, VARIANT start, VARIANT* end) override;
+    HRESULT hitTest(long x, long y, VARIANT* child) override;
+    HRESULT doDefaultAction(VARIANT child) override;
+
     /// What `child` names: the object itself, a painted row, or a row with a window of its own.
     struct Target {
         enum class Kind { Self, Painted, Windowed, None } kind = Kind::None;
