@@ -36,7 +36,8 @@ std::string openingFolder(platform::FileSystem& fs, std::string_view lastShown, 
     if (!current.empty() && fs.isFolder(current))
         return current;
     // The system may still name a folder that is gone (Windows keeps the path of a pulled
-    // stick); POSIX names none once it was deleted, so the last folder shown stands in.
+    // stick, Linux that of a removed folder); where it names none, the last folder shown stands
+    // in.
     std::vector<std::string> starts;
     for (const std::string_view start : {std::string_view(current), lastShown})
         if (!start.empty())

@@ -204,7 +204,8 @@ public:
     virtual ReadResult readFile(std::string_view path, std::size_t limit, FollowLink follow) const = 0;
 
     /// The process's current directory in the system's own form (an absolute path without a
-    /// trailing separator, except at a root); empty when the system cannot tell.
+    /// trailing separator, except at a root): where it was removed meanwhile, the path it had,
+    /// as far as the system still tells it; empty when the system cannot tell.
     virtual std::string currentDirectory() const = 0;
 
     /// Makes `path`, which may be relative, the process's current directory. Returns the error

@@ -7,6 +7,8 @@
 #include "PosixOpenFolder.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace brimsel::platform {
@@ -55,11 +57,34 @@ std::unique_ptr<OpenFolder> PosixFileSystem::openFolder(std::string_view path)
     return std::make_unique<PosixOpenFolder>(std::move(fd), std::string(path), info.st_dev, info.st_ino);
 }
 
+namespace {
+
+// The path that a current directory removed meanwhile had: Linux still names it in /proc, with
+// " (deleted)" after it; without /proc, the shell's word for where it started the program.
+std::string removedCurrentDirectory()
+{
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/cwd", path.data(), path.size());
+    constexpr std::string_view Deleted = " (deleted)";
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        path.resize(static_cast<std::size_t>(length));
+        if (path.size() > Deleted.size() && path.compare(path.size() - Deleted.size(), Deleted.size(), Deleted) == 0)
+            path.resize(path.size() - Deleted.size());
+        return path;
+    }
+    const char* shell = std::getenv("PWD");
+    return shell && shell[0] == '/' ? std::string(shell) : std::string();
+}
+
+} // namespace
+
 std::string PosixFileSystem::currentDirectory() const
 {
     // getcwd gives the path as the kernel holds it, bytes that are not UTF-8 included.
     std::string path(256, '\0');
     while (!getcwd(path.data(), path.size())) {
+        if (errno == ENOENT)
+            return removedCurrentDirectory();
         if (errno != ERANGE)
             return {};
         path.resize(path.size() * 2);

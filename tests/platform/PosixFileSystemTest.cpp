@@ -338,6 +338,19 @@ TEST_F(PosixFileSystemTest, TheCurrentDirectoryMovesAndIsToldAsTheSystemHoldsIt)
     EXPECT_FALSE(fs.changeDirectory(before));
 }
 
+// A current directory removed under the program is still named by the path it had, so that a
+// folder dialog can open at the nearest folder above it rather than at the root.
+TEST_F(PosixFileSystemTest, ACurrentDirectoryRemovedIsToldByThePathItHad)
+{
+    const std::string before = fs.currentDirectory();
+    const std::string gone = dir.mkdir("Via/Sotto");
+    ASSERT_FALSE(fs.changeDirectory(gone));
+    ASSERT_EQ(rmdir(gone.c_str()), 0);
+    const std::string told = fs.currentDirectory();
+    EXPECT_FALSE(fs.changeDirectory(before));
+    EXPECT_EQ(told, gone);
+}
+
 TEST_F(PosixFileSystemTest, ReadsTheStartOfAFileAndTellsItsWholeSize)
 {
     const std::string file = dir.write("ALBUMS.INF", std::string(600, 'x'));
