@@ -260,12 +260,13 @@ ABOUT_DIALOG = [
 ]
 
 
-def check_alert(name, text, buttons):
-    """The message box captioned `name`: an alert whose text is read, with `buttons` (name, key)."""
+def check_alert(name, text, buttons, whole=False):
+    """The message box captioned `name`: an alert whose text is read (all of it `text` when
+    `whole`), with `buttons` (name, key)."""
     alert = window('alert', name)
     labels = [item.name for item in descendants(alert) if item.getRoleName() == 'label']
-    if not any(text in label for label in labels):
-        fail('the alert "%s" reads %s, without "%s"' % (name, labels, text))
+    if not any(text == label if whole else text in label for label in labels):
+        fail('the alert "%s" reads %s, without %s"%s"' % (name, labels, 'exactly ' if whole else '', text))
     for button, key in buttons:
         try:
             Expect('push button', button, key, has=('enabled', 'focusable')).check(
@@ -309,10 +310,14 @@ def main():
 
     # Enter in the title field runs "Esegui": the index exists, so the program asks first.
     keys('Return')
-    check_alert('Warning', 'Sostituirlo ?', [('Yes', 'Alt+Y'), ('No', 'Alt+N')])
+    # Below the question, what replacing the index (empty, without a title) would change.
+    check_alert('Warning', 'File ALBUMS.INF esistente. Sostituirlo ?\n\n3 album nuovi, 0 rimossi, 0 con un numero '
+                'di CD diverso; il titolo \u00ab%s\u00bb verrebbe aggiunto.' % title,
+                [('Yes', 'Alt+Y'), ('No', 'Alt+N')], whole=True)
     keys('alt+y')
     gone('alert', 'Warning')
-    check_alert('Information', 'ALBUMS.INF', [('OK', '')])
+    # Nothing left out or altered: the message alone.
+    check_alert('Information', 'Creazione del file ALBUMS.INF effettuata con successo.', [('OK', '')], whole=True)
     keys('Return')
     gone('alert', 'Information')
     step('Enter built the index; the question and the message were read and answered by keys')
