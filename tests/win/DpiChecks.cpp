@@ -3,6 +3,7 @@
 #include "AboutParts.h"
 #include "BoxChecks.h"
 #include "Checks.h"
+#include "FolderPictureChecks.h"
 #include "MainWindowParts.h"
 #include "RemoteMemory.h"
 #include "TextChecks.h"
@@ -56,6 +57,19 @@ void withAbout(Report& report, const Program& program, HWND main, const std::fun
     checks(about);
     PostMessageW(aboutControl(about, "ButtonOk"), BM_CLICK, 0, 0);
     report.check(pollUntil([&] { return !IsWindow(about); }, StepLimitMs), "\"&Ok\" closes it");
+}
+
+// Opens the folder dialog, checks the pictures of its list's lines at `dpi`, and closes it.
+void checkFolderPicturesAt(Report& report, const Program& program, HWND main, unsigned dpi)
+{
+    clickSpeedButton(main, "SpeedButton1");
+    const HWND dialog = findWindowOf(program, L"", L"TSelectDirForm");
+    if (!report.check(dialog != nullptr, "the folder dialog opens"))
+        return;
+    checkFolderPictures(report, dialog, dpi);
+    PostMessageW(controlNamed(dialog, brimsel::forms::selectDirForm(), "SDButtonOK"), BM_CLICK, 0, 0);
+    report.check(pollUntil([&] { return !IsWindow(dialog) && IsWindowEnabled(main); }, StepLimitMs),
+                 "\"&OK\" closes it");
 }
 
 void checkAboutAt(Report& report, HWND about, unsigned dpi)
@@ -121,6 +135,7 @@ void checkHighDpi(Report& report, const Setup& setup)
             return;
         checkMainAt(report, main, 144);
         withAbout(report, program, main, [&](HWND about) { checkAboutAt(report, about, 144); });
+        checkFolderPicturesAt(report, program, main, 144);
         clickSpeedButton(main, "SpeedButtonEsci");
         report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
     });

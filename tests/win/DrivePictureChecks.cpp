@@ -61,26 +61,6 @@ bool shellHasIcon(VolumeKind kind)
     return true;
 }
 
-// Whether `shown` holds `picture` drawn `size` pixels square somewhere in its left part: every
-// pixel the picture does not leave transparent, at one place.
-bool showsPictureAt(const MemoryPicture& shown, const brimsel::forms::PixelPicture& picture, int size)
-{
-    for (int top = 0; top + size <= shown.height(); ++top)
-        for (int left = 0; left + size <= shown.width() && left < 2 * size; ++left) {
-            bool same = true;
-            for (int y = 0; y < size && same; ++y)
-                for (int x = 0; x < size && same; ++x) {
-                    const int sourceX = brimsel::forms::sourceIndex(x, picture.width, size);
-                    const int sourceY = brimsel::forms::sourceIndex(y, picture.height, size);
-                    same = picture.isTransparent(sourceX, sourceY)
-                        || shown.at(left + x, top + y) == pixelOf(picture.at(sourceX, sourceY));
-                }
-            if (same)
-                return true;
-        }
-    return false;
-}
-
 // Whether `shown` holds the program's picture for `kind` whole, at `size` pixels or, where the
 // closed selector's field is lower than that, at the field's height.
 bool showsPicture(const MemoryPicture& shown, VolumeKind kind, int size)

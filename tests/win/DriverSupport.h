@@ -90,6 +90,9 @@ std::string messageText(HWND box);
 /// Answers a message box with `answer` and waits for it to go; true when it went.
 bool answer(HWND box, int answer);
 
+/// The text of line `line` of the list box `list`; empty for none.
+std::wstring listLineText(HWND list, int line);
+
 /// The control of `form` named `name` in `window`, by the id the window gives each row.
 HWND controlNamed(HWND window, const brimsel::forms::Form& form, std::string_view name);
 /// Checks that every control of `form` lies where the table puts it at `dpi` and carries its

@@ -3,6 +3,7 @@
 // system refuses, and what it hands back into the main window's destination field.
 #include "Checks.h"
 #include "DrivePictureChecks.h"
+#include "FolderPictureChecks.h"
 #include "MainWindowParts.h"
 #include "TextChecks.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <cwctype>
+#include <string>
 
 namespace driver {
 
@@ -49,23 +51,11 @@ bool closed(HWND dialog, HWND main)
     return pollUntil([&] { return !IsWindow(dialog) && IsWindowEnabled(main); }, StepLimitMs);
 }
 
-std::wstring lineText(HWND list, int line)
-{
-    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
-    if (length == LB_ERR)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied =
-        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-    return text;
-}
-
 int lineNamed(HWND list, const std::wstring& name)
 {
     const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int line = 0; line < count; ++line)
-        if (lineText(list, line) == name)
+        if (listLineText(list, line) == name)
             return line;
     return -1;
 }
@@ -75,7 +65,7 @@ std::wstring allLines(HWND list)
     std::wstring lines;
     const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int line = 0; line < count; ++line)
-        lines += lineText(list, line) + L"|";
+        lines += listLineText(list, line) + L"|";
     return lines;
 }
 
@@ -257,6 +247,7 @@ void checkFolderDialog(Report& report, const Setup& setup)
     if (!dialog)
         return;
     checkLook(report, dialog, main);
+    checkFolderPictures(report, dialog, dpiOf(dialog));
     checkDrivePictures(report, dialog);
     if (!checkListMoves(report, dialog, setup.folder))
         return;

@@ -23,4 +23,22 @@ int differingPixels(const MemoryPicture& first, const MemoryPicture& second, con
     return count;
 }
 
+bool showsPictureAt(const MemoryPicture& shown, const brimsel::forms::PixelPicture& picture, int size)
+{
+    for (int top = 0; top + size <= shown.height(); ++top)
+        for (int left = 0; left + size <= shown.width(); ++left) {
+            bool same = true;
+            for (int y = 0; y < size && same; ++y)
+                for (int x = 0; x < size && same; ++x) {
+                    const int sourceX = brimsel::forms::sourceIndex(x, picture.width, size);
+                    const int sourceY = brimsel::forms::sourceIndex(y, picture.height, size);
+                    same = picture.isTransparent(sourceX, sourceY)
+                        || shown.at(left + x, top + y) == pixelOf(picture.at(sourceX, sourceY));
+                }
+            if (same)
+                return true;
+        }
+    return false;
+}
+
 } // namespace driver

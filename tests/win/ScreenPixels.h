@@ -2,6 +2,7 @@
 
 // What the screen shows, read back, for the checks of how a window looks: they hold it pixel by
 // pixel against what should be drawn there.
+#include "forms/XpmPicture.h"
 #include "win/drawing/MemoryPicture.h"
 
 #include <windows.h>
@@ -26,5 +27,9 @@ MemoryPicture screenPixels(const RECT& place);
 /// The pixels of `area` (in the pictures' own coordinates) in which `first` and `second`
 /// differ; both must be at least that large.
 int differingPixels(const MemoryPicture& first, const MemoryPicture& second, const RECT& area);
+
+/// Whether `shown` holds `picture` drawn `size` pixels square somewhere, scaled as the windows
+/// draw it (nearest neighbour): every pixel the picture does not leave transparent, at one place.
+bool showsPictureAt(const MemoryPicture& shown, const brimsel::forms::PixelPicture& picture, int size);
 
 } // namespace driver
