@@ -1,32 +1,38 @@
 #include "DirectoryListBox.h"
 
-#include "FolderPictures.h"
 #include "platform/Win32Text.h"
 #include "win/drawing/Dpi.h"
 #include "win/drawing/GdiObject.h"
+#include "win/drawing/Pictures.h"
 
 namespace brimsel::win {
 namespace {
 
-// How far each folder lies right of the one above it, and the picture's size, at 96 dpi.
+// How far each folder lies right of the one above it, at 96 dpi.
 constexpr int IndentStep = 10;
-constexpr int PictureSize = 16;
 constexpr int Gap = 3;
 
-FolderPicture pictureOf(forms::FolderItem::Role role)
+constexpr forms::FolderItem::Role Roles[] = {forms::FolderItem::Role::Chain, forms::FolderItem::Role::Shown,
+                                             forms::FolderItem::Role::Subfolder};
+
+std::size_t roleIndex(forms::FolderItem::Role role)
 {
-    switch (role) {
-    case forms::FolderItem::Role::Chain: return FolderPicture::Open;
-    case forms::FolderItem::Role::Shown: return FolderPicture::Shown;
-    case forms::FolderItem::Role::Subfolder: break;
-    }
-    return FolderPicture::Closed;
+    return static_cast<std::size_t>(role);
 }
 
 } // namespace
 
+void DirectoryListBox::loadPictures()
+{
+    picturesLoaded_ = true;
+    for (const forms::FolderItem::Role role : Roles)
+        pictures_[roleIndex(role)] = forms::pictureOf(forms::folderPicture(role));
+}
+
 void DirectoryListBox::show(const std::vector<forms::FolderItem>& items, int shown)
 {
+    if (!picturesLoaded_)
+        loadPictures();
     items_ = items;
     // Drawn once, when the lines are all in.
     SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
@@ -59,10 +65,10 @@ void DirectoryListBox::draw(const DRAWITEMSTRUCT& item, HFONT font, unsigned dpi
     if (item.itemID == static_cast<UINT>(-1) || item.itemID >= items_.size())
         return;
     const forms::FolderItem& line = items_[item.itemID];
-    const int pictureSize = scaled(PictureSize, dpi);
+    const int pictureSize = scaled(forms::PictureSize, dpi);
     const int pictureLeft = area.left + scaled(2 + line.level * IndentStep, dpi);
-    drawFolderPicture(dc, pictureLeft, area.top + (area.bottom - area.top - pictureSize) / 2, pictureSize,
-                      pictureOf(line.role));
+    if (const std::optional<forms::PixelPicture>& picture = pictures_[roleIndex(line.role)])
+        drawPicture(dc, pictureLeft, area.top + (area.bottom - area.top - pictureSize) / 2, *picture, pictureSize);
 
     const std::wstring text = platform::wideName(line.text);
     const SelectedObject fontSelected(dc, font);
