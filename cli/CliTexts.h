@@ -15,6 +15,7 @@ constexpr std::string_view Version = "brimsel-index " BRIMSEL_VERSION;
 constexpr std::string_view Help =
     "Uso: brimsel-index [--title TESTO] [--yes | --no] [--verbose] DIRECTORY...\n"
     "     brimsel-index --dry-run [--title TESTO] DIRECTORY...\n"
+    "     brimsel-index --check [--title TESTO] [--verbose] DIRECTORY...\n"
     "     brimsel-index --list FILE\n"
     "\n"
     "Crea in ogni DIRECTORY il file ALBUMS.INF per Orvatune 2.x: un record per ogni\n"
@@ -27,6 +28,9 @@ constexpr std::string_view Help =
     "  --no           non sostituisce mai un ALBUMS.INF esistente\n"
     "  --dry-run      mostra l'indice che verrebbe scritto e cosa resta escluso,\n"
     "                 senza scrivere nulla e senza chiedere nulla\n"
+    "  --check        confronta ogni ALBUMS.INF con quello che verrebbe scritto ora,\n"
+    "                 senza scrivere nulla; senza --title il titolo resta quello del\n"
+    "                 file, con --verbose mostra i record diversi\n"
     "  --verbose      dice sullo standard error cosa resta escluso e perché\n"
     "  --list FILE    mostra il contenuto di un file ALBUMS.INF\n"
     "  --help         mostra questo aiuto ed esce\n"
@@ -42,7 +46,9 @@ constexpr std::string_view Help =
     "  1  almeno una DIRECTORY si è chiusa con un messaggio di errore, o non è stato\n"
     "     possibile scrivere l'output\n"
     "  2  uso errato del comando\n"
-    "  3  nessun errore, ma almeno un ALBUMS.INF esistente è stato mantenuto\n";
+    "  3  nessun errore, ma almeno un ALBUMS.INF esistente è stato mantenuto\n"
+    "Con --dry-run: 0 se ogni ALBUMS.INF potrebbe essere scritto, 1 altrimenti.\n"
+    "Con --check: 0 se ogni ALBUMS.INF è aggiornato, 1 altrimenti.\n";
 
 constexpr std::string_view HelpHint = "Usare 'brimsel-index --help' per maggiori informazioni.";
 
@@ -54,6 +60,8 @@ constexpr std::string_view YesAndNo = "--yes e --no non possono essere usati ins
 constexpr std::string_view NoDirectory = "manca la DIRECTORY";
 constexpr std::string_view ListTakesOneFile = "--list vuole un solo FILE e nessun'altra opzione";
 constexpr std::string_view DryRunAsksNothing = "--dry-run non chiede nulla: --yes e --no non servono";
+constexpr std::string_view CheckChangesNothing =
+    "--check non scrive e non chiede nulla: --yes, --no e --dry-run non servono";
 
 // Start-up fails when the system cannot convert names to the index's code page.
 constexpr std::string_view NoConversion = "impossibile convertire i nomi nella codifica di ALBUMS.INF: ";
@@ -101,5 +109,15 @@ constexpr std::string_view WouldNotFit = "Non entrerebbero in ALBUMS.INF (dal 20
 
 // Before the change that replacing an existing index would make (index/ChangeSummary.h).
 constexpr std::string_view ExistingIndex = "ALBUMS.INF esistente: ";
+
+// --check: the index on disk against the one that would be written now.
+constexpr std::string_view CheckAgrees = "ALBUMS.INF è aggiornato.";
+constexpr std::string_view CheckNoIndex = "ALBUMS.INF non esiste ancora.";
+// Before a record's count and name (or NoRecord), with --verbose; "Titolo" for the title.
+constexpr std::string_view RecordLabel = "Record ";
+constexpr std::string_view TitleRecordLabel = "Titolo";
+constexpr std::string_view OnDisk = " sul disco: ";
+constexpr std::string_view Now = " ora: ";
+constexpr std::string_view NoRecord = "(nessuno)";
 
 } // namespace brimsel::cli::texts

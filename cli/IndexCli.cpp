@@ -1,5 +1,6 @@
 #include "IndexCli.h"
 
+#include "CheckReport.h"
 #include "CliTexts.h"
 #include "ConsoleFrontEnd.h"
 #include "DirectoryStreams.h"
@@ -85,6 +86,28 @@ ExitCode dryRunAll(const Options& options, platform::FileSystem& fs, const platf
     return failed ? ExitCode::Failed : ExitCode::Written;
 }
 
+// Compares the index on disk in each directory with the one a build would write now; writes
+// and asks nothing. Without --title, the title is the one each index holds.
+ExitCode checkAll(const Options& options, platform::FileSystem& fs, const platform::AnsiCodec& codec, Console console)
+{
+    DirectoryStreams streams(console.out, console.err, options.directories.size() > 1);
+    ConsoleFrontEnd frontEnd(ReplaceAnswer::No, console.interactive, codec, console.in, streams);
+    IndexBuildCommand command(fs, codec);
+    const CheckedTitle title = options.hasTitle ? CheckedTitle::Requested : CheckedTitle::OnDisk;
+    bool allAgree = true;
+    for (const std::string& directory : options.directories) {
+        streams.enter(directory);
+        BuildReport report(directory);
+        const CheckResult result =
+            command.check(requestFor(options, directory), title, frontEnd, options.verbose ? &report : nullptr);
+        printCheck(streams, result, command.table(), codec, options.verbose);
+        for (const std::string& line : report.leftOut(fs, printable))
+            streams.err() << line << '\n';
+        allAgree = allAgree && result.verdict == CheckVerdict::Agrees;
+    }
+    return allAgree ? ExitCode::Written : ExitCode::Failed;
+}
+
 ExitCode runCommand(const std::vector<std::string>& args, platform::FileSystem& fs, const platform::AnsiCodec& codec,
                     Console console)
 {
@@ -97,10 +120,13 @@ ExitCode runCommand(const std::vector<std::string>& args, platform::FileSystem& 
     case Action::Version: console.out << texts::Version << '\n'; return ExitCode::Written;
     case Action::List:
         return listIndex(fs, options.listFile, codec, console.out, console.err) ? ExitCode::Written : ExitCode::Failed;
-    case Action::Build: break;
+    case Action::Build:
+    case Action::Check: break;
     }
     if (titleCharacters(codec, options.title) > MaxTitleCharacters)
         return usageError(console.err, texts::TitleTooLong);
+    if (options.action == Action::Check)
+        return checkAll(options, fs, codec, console);
     if (options.dryRun)
         return dryRunAll(options, fs, codec, console);
     return buildAll(options, fs, codec, console);

@@ -83,6 +83,10 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error)
             options.dryRun = true;
             continue;
         }
+        if (arg == "--check") {
+            options.action = Action::Check;
+            continue;
+        }
         if (arg == "--verbose") {
             options.verbose = true;
             continue;
@@ -100,7 +104,9 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error)
         options.listFile = operands.front();
         return options;
     }
-    if (yes && no)
+    if (options.action == Action::Check && (yes || no || options.dryRun))
+        error = texts::CheckChangesNothing;
+    else if (yes && no)
         error = texts::YesAndNo;
     else if (options.dryRun && (yes || no))
         error = texts::DryRunAsksNothing;

@@ -8,7 +8,7 @@ namespace brimsel::cli {
 /// How the replace question is answered.
 enum class ReplaceAnswer { Ask, Yes, No };
 
-enum class Action { Build, List, Help, Version };
+enum class Action { Build, Check, List, Help, Version };
 
 struct Options {
     Action action = Action::Build;

@@ -35,9 +35,8 @@ void IndexBuildCommand::storeTitle(const BuildRequest& request)
     table_.resetToTitle(title, !isBlankTitle(title));
 }
 
-std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& request, CommandFrontEnd& frontEnd,
-                                                      ScanObserver* observer,
-                                                      std::unique_ptr<platform::OpenFolder>& destination)
+std::optional<BuildResult> IndexBuildCommand::openDestination(const BuildRequest& request, CommandFrontEnd& frontEnd,
+                                                              std::unique_ptr<platform::OpenFolder>& destination)
 {
     // The folder is tested and held by one opening: everything after reads and writes that
     // one folder, whatever its path comes to name meanwhile.
@@ -45,22 +44,37 @@ std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& reques
         destination = fs_.openFolder(request.destination);
     if (!destination)
         return refuse(frontEnd, messages::WrongDirectory);
+    return std::nullopt;
+}
 
-    storeTitle(request);
-    const ScanResult scan = ScanAlbums(*destination, codec_, table_, observer);
+std::optional<BuildResult> IndexBuildCommand::scan(const platform::OpenFolder& destination, CommandFrontEnd& frontEnd,
+                                                   ScanObserver* observer)
+{
+    const ScanResult scan = ScanAlbums(destination, codec_, table_, observer);
     // A folder read only in part would make an index that silently lacks albums.
     if (scan.failure)
         return BuildResult{BuildOutcome::IoFailed, fs_.describeError(scan.failure->error)};
     // A folder moved away or replaced while it was read: an index written there would not be
     // the index of the folder that the user named.
-    if (const int moved = destination->placeError()) {
+    if (const int moved = destination.placeError()) {
         if (observer)
             observer->listingFailed(ListingFailure{{}, moved, {}});
         return BuildResult{BuildOutcome::IoFailed, fs_.describeError(moved)};
     }
     if (scan.overflow)
         return refuse(frontEnd, messages::TooManyAlbums);
+    return std::nullopt;
+}
 
+std::optional<BuildResult> IndexBuildCommand::prepare(const BuildRequest& request, CommandFrontEnd& frontEnd,
+                                                      ScanObserver* observer,
+                                                      std::unique_ptr<platform::OpenFolder>& destination)
+{
+    if (std::optional<BuildResult> ended = openDestination(request, frontEnd, destination))
+        return ended;
+    storeTitle(request);
+    if (std::optional<BuildResult> ended = scan(*destination, frontEnd, observer))
+        return ended;
     const std::int64_t needed = std::int64_t{table_.albumCount()} * sizeof(TAlbumRecord);
     if (destination->freeSpace() < needed)
         return refuse(frontEnd, messages::NoSpace);
@@ -140,6 +154,42 @@ DryRunResult IndexBuildCommand::dryRun(const BuildRequest& request, CommandFront
     if (existing.exists)
         result.existing = existingIndex(*destination);
     result.refusal = destination->refusalToWrite(IndexFileName);
+    return result;
+}
+
+CheckResult IndexBuildCommand::check(const BuildRequest& request, CheckedTitle title, CommandFrontEnd& frontEnd,
+                                     ScanObserver* observer)
+{
+    CheckResult result;
+    std::unique_ptr<platform::OpenFolder> destination;
+    if (openDestination(request, frontEnd, destination))
+        return result;
+    result.indexPath = fs_.join(request.destination, IndexFileName);
+    const platform::Existence existing = destination->fileExists(IndexFileName);
+    if (existing.failure) {
+        result.failure = existing.failure;
+        return result;
+    }
+    if (existing.exists)
+        result.existing = existingIndex(*destination);
+    const IndexContents& onDisk = result.existing.contents;
+    if (title == CheckedTitle::OnDisk && result.existing.wellFormed())
+        table_.resetToTitle(onDisk.title, onDisk.hasTitle);
+    else
+        storeTitle(request);
+    if (const std::optional<BuildResult> ended = scan(*destination, frontEnd, observer)) {
+        if (ended->outcome == BuildOutcome::IoFailed)
+            result.failure = ended->error;
+        return result;
+    }
+    if (!existing.exists) {
+        result.verdict = CheckVerdict::NoIndex;
+        return result;
+    }
+    if (result.existing.wellFormed())
+        result.differences = differingRecords(onDisk, table_);
+    const bool agrees = result.existing.wellFormed() && result.differences.empty();
+    result.verdict = agrees ? CheckVerdict::Agrees : CheckVerdict::Differs;
     return result;
 }
 

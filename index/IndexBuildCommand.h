@@ -3,6 +3,7 @@
 #include "AlbumTable.h"
 #include "BuildRequest.h"
 #include "CommandFrontEnd.h"
+#include "IndexComparison.h"
 #include "IndexFileReader.h"
 #include "platform/FileSystem.h"
 #include "platform/IoError.h"
@@ -51,6 +52,32 @@ struct DryRunResult {
     platform::WriteRefusal refusal = platform::WriteRefusal::None;
 };
 
+/// How the index on disk compares with the one a build would write now.
+enum class CheckVerdict {
+    Agrees,  ///< the same, as the player reads it
+    Differs, ///< not the same, or not an index that can be compared
+    NoIndex, ///< there is no index
+    Ended,   ///< the build ended on one of its messages or on `failure`
+};
+
+/// Which title a check compares.
+enum class CheckedTitle {
+    Requested, ///< the one the request asks for, as a build would store it
+    OnDisk,    ///< the one the index on disk holds: only its albums are compared
+};
+
+struct CheckResult {
+    CheckVerdict verdict = CheckVerdict::Ended;
+    /// With Ended: the error of a failing disk, for the standard error report; none when the
+    /// build ended on one of its messages, which the front end was shown.
+    std::optional<platform::IoError> failure;
+    std::string indexPath;
+    /// The index on disk, where there is one.
+    IndexFile existing;
+    /// With Differs, the records that differ (none when the index cannot be compared at all).
+    std::vector<RecordDifference> differences;
+};
+
 /// The index build command and the album table it fills. One instance lives as long as the
 /// program, so the table keeps what the last build left in it, as the file format allows.
 class IndexBuildCommand {
@@ -68,6 +95,12 @@ public:
     /// messages when it ends early, but without the question and without writing anything.
     DryRunResult dryRun(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer = nullptr);
 
+    /// The same build up to the table, without the free-space test, the question or any write,
+    /// compared with the index on disk. With CheckedTitle::OnDisk the table takes the title of
+    /// a well-formed index on disk.
+    CheckResult check(const BuildRequest& request, CheckedTitle title, CommandFrontEnd& frontEnd,
+                      ScanObserver* observer = nullptr);
+
     const AlbumTable& table() const { return table_; }
 
 private:
@@ -76,6 +109,13 @@ private:
     /// held open.
     std::optional<BuildResult> prepare(const BuildRequest& request, CommandFrontEnd& frontEnd, ScanObserver* observer,
                                        std::unique_ptr<platform::OpenFolder>& destination);
+    /// Opens the destination, or tells that it names no folder.
+    std::optional<BuildResult> openDestination(const BuildRequest& request, CommandFrontEnd& frontEnd,
+                                               std::unique_ptr<platform::OpenFolder>& destination);
+    /// The scan into the table, after its title record; how it ended, or nothing when the table
+    /// holds the whole folder, which its path still names.
+    std::optional<BuildResult> scan(const platform::OpenFolder& destination, CommandFrontEnd& frontEnd,
+                                    ScanObserver* observer);
     BuildResult refuse(CommandFrontEnd& frontEnd, std::string_view message);
     bool mayReplace(CommandFrontEnd& frontEnd, const platform::OpenFolder& destination,
                     const std::string& indexPath) const;

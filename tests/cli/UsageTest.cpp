@@ -28,14 +28,20 @@ TEST_P(UsageTest, ExitsWithTwoAndAHint)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, UsageTest,
-    ::testing::Values(UsageCase{"YesAndNo", {"--yes", "--no", "d"}, "--yes e --no non possono essere usati insieme"},
-                      UsageCase{"LongTitle", {"--title", std::string(61, 't'), "d"}, "il titolo supera i 60 caratteri"},
-                      UsageCase{"NoDirectory", {}, "manca la DIRECTORY"},
-                      UsageCase{"Unknown", {"-x", "d"}, "opzione sconosciuta: -x"},
-                      // A dry run asks nothing, so an answer given for it is a mistake.
-                      UsageCase{"DryRunWithYes",
-                                {"--dry-run", "--yes", "d"},
-                                "--dry-run non chiede nulla: --yes e --no non servono"}),
+    ::testing::Values(
+        UsageCase{"YesAndNo", {"--yes", "--no", "d"}, "--yes e --no non possono essere usati insieme"},
+        UsageCase{"LongTitle", {"--title", std::string(61, 't'), "d"}, "il titolo supera i 60 caratteri"},
+        UsageCase{"NoDirectory", {}, "manca la DIRECTORY"},
+        UsageCase{"Unknown", {"-x", "d"}, "opzione sconosciuta: -x"},
+        // A dry run asks nothing, so an answer given for it is a mistake.
+        UsageCase{"DryRunWithYes", {"--dry-run", "--yes", "d"}, "--dry-run non chiede nulla: --yes e --no non servono"},
+        // A check writes and asks nothing either.
+        UsageCase{"CheckWithNo",
+                  {"--check", "--no", "d"},
+                  "--check non scrive e non chiede nulla: --yes, --no e --dry-run non servono"},
+        UsageCase{"CheckWithDryRun",
+                  {"--dry-run", "--check", "d"},
+                  "--check non scrive e non chiede nulla: --yes, --no e --dry-run non servono"}),
     test::ByLabel());
 
 TEST_F(CommandLineTest, HelpAndVersion)

@@ -142,7 +142,8 @@ void run(const std::vector<std::string>& args, bool terminal)
 
     std::string error;
     const cli::Options options = cli::parseOptions(args, error);
-    const bool titleTooLong = error.empty() && options.action == cli::Action::Build
+    const bool titleTooLong = error.empty()
+        && (options.action == cli::Action::Build || options.action == cli::Action::Check)
         && titleCharacters(sharedCodec(), options.title) > MaxTitleCharacters;
     require((code == 2) == (!error.empty() || titleTooLong), "status 2 is a wrong command line and nothing else",
             {error});

@@ -28,6 +28,7 @@ struct Given {
     bool no = false;
     bool list = false;
     bool dryRun = false;
+    bool check = false;
     bool verbose = false;
     bool title = false;
     bool help = false;
@@ -46,6 +47,7 @@ Given givenIn(const std::vector<std::string>& args)
         given.no = given.no || arg == "--no";
         given.list = given.list || arg == "--list";
         given.dryRun = given.dryRun || arg == "--dry-run";
+        given.check = given.check || arg == "--check";
         given.verbose = given.verbose || arg == "--verbose";
         given.help = given.help || arg == "--help" || arg == "-h" || arg == "--version";
         given.title = given.title || arg == "--title" || arg.rfind("--title=", 0) == 0;
@@ -73,6 +75,8 @@ std::vector<std::string> commandLineFor(const Options& options)
     if (options.action == Action::List)
         return {"--list", "--", options.listFile};
     std::vector<std::string> args;
+    if (options.action == Action::Check)
+        args.push_back("--check");
     if (options.hasTitle)
         args.insert(args.end(), {"--title", options.title});
     if (options.replace != ReplaceAnswer::Ask)
@@ -96,9 +100,10 @@ void checkError(const std::string& error)
 {
     requireTerminalSafe(error, "a usage error holds no raw control character");
     require(error.find('\n') == std::string::npos, "a usage error is one line", {error});
-    const std::string_view known[] = {cli::texts::UnknownOption,    cli::texts::MissingValue,
-                                      cli::texts::YesAndNo,         cli::texts::NoDirectory,
-                                      cli::texts::ListTakesOneFile, cli::texts::DryRunAsksNothing};
+    const std::string_view known[] = {cli::texts::UnknownOption,      cli::texts::MissingValue,
+                                      cli::texts::YesAndNo,           cli::texts::NoDirectory,
+                                      cli::texts::ListTakesOneFile,   cli::texts::DryRunAsksNothing,
+                                      cli::texts::CheckChangesNothing};
     require(std::any_of(std::begin(known), std::end(known),
                         [&error](std::string_view text) { return error.rfind(text, 0) == 0; }),
             "a usage error is one of the command's own", {error});
@@ -117,8 +122,15 @@ void checkOptions(const std::vector<std::string>& args, const Options& options)
         require(std::count(args.begin(), args.end(), options.listFile) > 0, "a list's file is one of the arguments",
                 {options.listFile});
         break;
+    case Action::Check:
+        require(given.check && !given.list, "a check only where asked for");
+        require(!options.directories.empty() && isSubsequence(options.directories, args),
+                "a check has its directories, in the order given");
+        require(options.replace == ReplaceAnswer::Ask && !options.dryRun, "a check writes and asks nothing");
+        require(options.verbose == given.verbose && options.hasTitle == given.title, "each option is taken as given");
+        break;
     case Action::Build:
-        require(!given.list, "--list is never taken for a build");
+        require(!given.list && !given.check, "--list and --check are never taken for a build");
         require(!options.directories.empty() && isSubsequence(options.directories, args),
                 "a build has its directories, in the order given");
         require(!(given.yes && given.no), "--yes and --no are never both taken");
