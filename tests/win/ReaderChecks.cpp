@@ -16,6 +16,10 @@
 namespace driver {
 namespace {
 
+using brimsel::test::childVariant;
+using brimsel::test::nameOf;
+using brimsel::test::roleOf;
+using brimsel::test::shortcutOf;
 using Microsoft::WRL::ComPtr;
 
 // This thread in an apartment for as long as the checks hold objects.
@@ -34,30 +38,10 @@ private:
     bool joined_;
 };
 
-VARIANT child(LONG id)
+// What the object says, as the report prints it.
+std::string said(const std::wstring& text)
 {
-    return brimsel::test::childVariant(id);
-}
-
-std::string textOf(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*method)(VARIANT, BSTR*), LONG id)
-{
-    return brimsel::platform::narrowName(brimsel::test::accessibleText(object, method, id));
-}
-
-std::string nameOf(IAccessible& object, LONG id)
-{
-    return textOf(object, &IAccessible::get_accName, id);
-}
-
-std::string shortcutOf(IAccessible& object, LONG id)
-{
-    return textOf(object, &IAccessible::get_accKeyboardShortcut, id);
-}
-
-LONG roleOf(IAccessible& object, LONG id)
-{
-    VARIANT role{};
-    return SUCCEEDED(object.get_accRole(child(id), &role)) && role.vt == VT_I4 ? role.lVal : -1;
+    return brimsel::platform::narrowName(text);
 }
 
 // The object `window` hands out, through the system. (The interface's id comes from the header:
@@ -86,26 +70,25 @@ void checkScreenReader(Report& report, const Setup& setup)
         long count = 0;
         window->get_accChildCount(&count);
         report.check(count == 8, "it has 8 children (" + std::to_string(count) + ")");
-        report.check(nameOf(*window.Get(), 3) == "Directory di destinazione"
+        report.check(nameOf(*window.Get(), 3) == L"Directory di destinazione"
                          && roleOf(*window.Get(), 3) == ROLE_SYSTEM_STATICTEXT,
-                     "the painted label reads \"" + nameOf(*window.Get(), 3) + "\", as text");
-        report.check(nameOf(*window.Get(), 6) == "Esegui" && shortcutOf(*window.Get(), 6) == "Invio"
+                     "the painted label reads \"" + said(nameOf(*window.Get(), 3)) + "\", as text");
+        report.check(nameOf(*window.Get(), 6) == L"Esegui" && shortcutOf(*window.Get(), 6) == L"Invio"
                          && roleOf(*window.Get(), 6) == ROLE_SYSTEM_PUSHBUTTON,
-                     "the painted \"&Esegui\" reads \"" + nameOf(*window.Get(), 6) + "\", a button, key \""
-                         + shortcutOf(*window.Get(), 6) + "\"");
+                     "the painted \"&Esegui\" reads \"" + said(nameOf(*window.Get(), 6)) + "\", a button, key \""
+                         + said(shortcutOf(*window.Get(), 6)) + "\"");
         const ComPtr<IAccessible> field = objectOf(mainControl(main, "DirEdit"));
-        report.check(field && nameOf(*field.Get(), CHILDID_SELF) == "Directory di destinazione"
-                         && roleOf(*field.Get(), CHILDID_SELF) == ROLE_SYSTEM_TEXT,
-                     "DirEdit reads \"" + (field ? nameOf(*field.Get(), CHILDID_SELF) : "") + "\", as a field");
+        report.check(field && nameOf(*field.Get()) == L"Directory di destinazione"
+                         && roleOf(*field.Get()) == ROLE_SYSTEM_TEXT,
+                     "DirEdit reads \"" + (field ? said(nameOf(*field.Get())) : "") + "\", as a field");
         // "&About..."'s default action, asked from outside, opens the dialog.
-        report.check(SUCCEEDED(window->accDoDefaultAction(child(7))), "\"&About...\" takes its default action");
+        report.check(SUCCEEDED(window->accDoDefaultAction(childVariant(7))), "\"&About...\" takes its default action");
     }
     const HWND about = findAbout(program);
     if (report.check(about != nullptr, "which opens the About dialog")) {
         const ComPtr<IAccessible> link = objectOf(aboutControl(about, "HyperLabel2"));
-        report.check(link && roleOf(*link.Get(), CHILDID_SELF) == ROLE_SYSTEM_LINK
-                         && nameOf(*link.Get(), CHILDID_SELF) == "www.example.org",
-                     "its web link reads as a link \"" + (link ? nameOf(*link.Get(), CHILDID_SELF) : "") + "\"");
+        report.check(link && roleOf(*link.Get()) == ROLE_SYSTEM_LINK && nameOf(*link.Get()) == L"www.example.org",
+                     "its web link reads as a link \"" + (link ? said(nameOf(*link.Get())) : "") + "\"");
         PostMessageW(aboutControl(about, "ButtonOk"), BM_CLICK, 0, 0);
         report.check(pollUntil([&] { return !IsWindow(about) && IsWindowEnabled(main); }, StepLimitMs),
                      "\"&Ok\" closes it");

@@ -1,28 +1,11 @@
 #include "AccessibleReading.h"
 
-#include "../AccessibleText.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 namespace brimsel::test {
 namespace {
-
-VARIANT child(LONG id)
-{
-    return childVariant(id);
-}
-
-std::wstring textOf(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*method)(VARIANT, BSTR*), LONG id)
-{
-    return accessibleText(object, method, id);
-}
-
-LONG number(HRESULT result, VARIANT& answer)
-{
-    return SUCCEEDED(result) && answer.vt == VT_I4 ? answer.lVal : -1;
-}
 
 std::function<HWND()> modalFind;
 std::function<void(HWND)> modalChecks;
@@ -85,54 +68,9 @@ ComPtr<IAccessible> objectIn(const VARIANT& answer)
     return object;
 }
 
-std::wstring nameOf(IAccessible& object, LONG id)
-{
-    return textOf(object, &IAccessible::get_accName, id);
-}
-
-std::wstring shortcutOf(IAccessible& object, LONG id)
-{
-    return textOf(object, &IAccessible::get_accKeyboardShortcut, id);
-}
-
-std::wstring defaultActionOf(IAccessible& object, LONG id)
-{
-    return textOf(object, &IAccessible::get_accDefaultAction, id);
-}
-
-std::wstring descriptionOf(IAccessible& object, LONG id)
-{
-    return textOf(object, &IAccessible::get_accDescription, id);
-}
-
-LONG roleOf(IAccessible& object, LONG id)
-{
-    VARIANT answer{};
-    const HRESULT result = object.get_accRole(child(id), &answer);
-    return number(result, answer);
-}
-
-LONG stateOf(IAccessible& object, LONG id)
-{
-    VARIANT answer{};
-    const HRESULT result = object.get_accState(child(id), &answer);
-    return number(result, answer);
-}
-
-RECT locationOf(IAccessible& object, LONG id)
-{
-    long left = 0;
-    long top = 0;
-    long width = 0;
-    long height = 0;
-    if (FAILED(object.accLocation(&left, &top, &width, &height, child(id))))
-        return RECT{};
-    return RECT{left, top, left + width, top + height};
-}
-
 HRESULT doDefaultAction(IAccessible& object, LONG id)
 {
-    return object.accDoDefaultAction(child(id));
+    return object.accDoDefaultAction(childVariant(id));
 }
 
 bool pumpUntil(const std::function<bool()>& done, DWORD limitMs)

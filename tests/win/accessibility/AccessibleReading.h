@@ -2,7 +2,10 @@
 
 // Reads a window's accessible object as a screen reader does: asks the window with WM_GETOBJECT,
 // takes the object the answer stands for (ObjectFromLresult), and calls its methods, here in the
-// window's own process, on its thread.
+// window's own process, on its thread. What the object says is read as the driver reads it from
+// another process (AccessibleText.h).
+#include "../AccessibleText.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -21,16 +24,7 @@ ComPtr<IAccessible> objectOf(HWND window);
 /// The object a VARIANT from a method names (a child's IDispatch); null for a number.
 ComPtr<IAccessible> objectIn(const VARIANT& answer);
 
-/// What `object` says of its child `id` (CHILDID_SELF for itself); "(failed)" where it fails.
-std::wstring nameOf(IAccessible& object, LONG id = CHILDID_SELF);
-std::wstring shortcutOf(IAccessible& object, LONG id = CHILDID_SELF);
-std::wstring defaultActionOf(IAccessible& object, LONG id = CHILDID_SELF);
-std::wstring descriptionOf(IAccessible& object, LONG id = CHILDID_SELF);
-/// The role or state; -1 where it fails.
-LONG roleOf(IAccessible& object, LONG id = CHILDID_SELF);
-LONG stateOf(IAccessible& object, LONG id = CHILDID_SELF);
-/// Where it lies on the screen; an empty rectangle where it fails.
-RECT locationOf(IAccessible& object, LONG id = CHILDID_SELF);
+/// Asks `object` to do its child `id`'s default action (CHILDID_SELF for its own).
 HRESULT doDefaultAction(IAccessible& object, LONG id = CHILDID_SELF);
 
 /// Dispatches this thread's messages for `limitMs` or until `done` holds; true when it held.
