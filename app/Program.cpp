@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "forms/FormTables.h"
+#include "forms/GivenFolder.h"
 #include "ui/AboutForm.h"
 #include "ui/MainForm.h"
 #include "ui/SelectDirForm.h"
@@ -29,7 +30,7 @@ QIcon programIcon()
     return icon;
 }
 
-Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
+Program::Program(platform::AnsiCodec codec, const std::vector<std::string>& arguments) : codec_(std::move(codec))
 {
     ui::setApplicationTitle(QString::fromLatin1(forms::ApplicationTitle));
     // Ties the windows to the installed desktop entry (on Wayland it is the application's id).
@@ -37,6 +38,9 @@ Program::Program(platform::AnsiCodec codec) : codec_(std::move(codec))
     QApplication::setWindowIcon(programIcon());
 
     mainForm_ = std::make_unique<ui::TMainForm>(fileSystem_, codec_, openLink_);
+    // A folder given on the command line, as a file manager gives it: nothing is built yet.
+    if (const std::optional<std::string> folder = forms::startingDestination(fileSystem_, arguments))
+        mainForm_->setGivenDestination(*folder);
     aboutForm_ = std::make_unique<ui::TAboutForm>(openLink_);
     selectDirForm_ = std::make_unique<ui::TSelectDirForm>(mainForm_->folderDialogs(), mainForm_->folderHandBack());
 }

@@ -7,6 +7,8 @@
 #include <QIcon>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace brimsel::ui {
 class TAboutForm;
@@ -25,8 +27,9 @@ QIcon programIcon();
 /// folder dialog still hands its folder to the main window on the way out.
 class Program {
 public:
-    /// `codec` converts names and the title to the index's code page.
-    explicit Program(platform::AnsiCodec codec);
+    /// `codec` converts names and the title to the index's code page. `arguments` are the
+    /// program's own (Qt's taken out): the first names the folder the window starts with.
+    explicit Program(platform::AnsiCodec codec, const std::vector<std::string>& arguments = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

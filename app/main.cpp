@@ -5,6 +5,9 @@
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -16,6 +19,9 @@ int main(int argc, char* argv[])
         brimsel::ui::showStandardErrorReport(QString::fromStdString(error));
         return 1;
     }
-    brimsel::app::Program program(std::move(*codec));
+    // Qt has taken its own options out of argv; what is left keeps its bytes as the system gave
+    // them, a name that is not UTF-8 included.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    brimsel::app::Program program(std::move(*codec), arguments);
     return program.run();
 }

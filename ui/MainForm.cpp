@@ -17,9 +17,15 @@
 #include "WindowStates.h"
 #include "forms/FormTables.h"
 
+#include "forms/GivenFolder.h"
+
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 
 #include <limits>
 #include <memory>
@@ -95,6 +101,12 @@ void TMainForm::createControls()
 
     TitleCheckBox = place(new QCheckBox(caption("TitleCheckBox"), this), control("TitleCheckBox"));
 
+    // Folders and files may be dropped anywhere on the window, the fields included, and fill the
+    // folder field; the fields take no dropped text of their own.
+    setAcceptDrops(true);
+    DirEdit->setAcceptDrops(false);
+    TitleEdit->setAcceptDrops(false);
+
     // The disabled title field is skipped by Tab; the focus starts in DirEdit.
     applyTabOrder(*this, form);
     DirEdit->setFocus();
@@ -153,6 +165,52 @@ void TMainForm::setDestination(forms::ShownPath folder)
 {
     DirEdit->setText(QString::fromStdString(folder.shown()));
     destination_ = std::move(folder);
+}
+
+void TMainForm::setGivenDestination(const std::string& path)
+{
+    setDestination(forms::ShownPath(forms::shownPath(path, codec_), path));
+}
+
+std::optional<std::string> TMainForm::droppedFolder(const QMimeData* data) const
+{
+    if (!data || !data->hasUrls())
+        return std::nullopt;
+    std::vector<std::string> paths;
+    // The path's own bytes, from the URL's percent-encoding: a name that is not UTF-8 comes
+    // through whole, which decoding it to text first would not let it.
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.host().isEmpty())
+            paths.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
+    return forms::droppedDestination(fileSystem_, paths);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Anything but a local folder or file is refused whole, and the pointer says so.
+    if (droppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> folder = droppedFolder(event->mimeData());
+    if (!folder) {
+        event->ignore();
+        return;
+    }
+    setGivenDestination(*folder);
+    event->acceptProposedAction();
 }
 
 FolderHandBack TMainForm::folderHandBack()

@@ -8,9 +8,13 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 
 namespace brimsel::platform {
 class AnsiCodec;
@@ -53,6 +57,9 @@ public:
 
     /// Puts a folder handed back by the folder dialog into DirEdit, replacing what it held.
     void setDestination(forms::ShownPath folder);
+    /// Puts the folder `path` given from outside (the command line, a drop) into DirEdit, its
+    /// bytes kept as they are.
+    void setGivenDestination(const std::string& path);
     /// What a folder dialog is given to hand its folder back to this window (setDestination).
     FolderHandBack folderHandBack();
 
@@ -68,10 +75,16 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A folder dropped anywhere on the window, the folder field included, fills the field.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
     void connectHandlers();
+    /// The folder a drop of `data` gives; nothing for what is no local folder or file.
+    std::optional<std::string> droppedFolder(const QMimeData* data) const;
 
     platform::FileSystem& fileSystem_;
     const platform::AnsiCodec& codec_;

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "ModalAnswerer.h"
 #include "OpenCodec.h"
+#include "TempDir.h"
 #include "forms/FormTables.h"
 #include "platform/NativeFileSystem.h"
 #include "ui/AboutForm.h"
@@ -39,6 +40,8 @@ private slots:
     void destroysTheLastCreatedFirst();
     void endsThe_data();
     void endsThe();
+    void startsWithTheFolderGiven_data();
+    void startsWithTheFolderGiven();
 };
 
 void ProgramTest::cleanup()
@@ -129,6 +132,47 @@ void ProgramTest::endsThe()
     QCOMPARE(program.run(), 0);
     QVERIFY(ended);
     QVERIFY(!form.isVisible());
+}
+
+void ProgramTest::startsWithTheFolderGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "<dir>" stands for the temporary folder
+    QTest::addColumn<QString>("shown");         // likewise; a path that is not UTF-8 shows decoded
+
+    QTest::newRow("no argument") << QStringList{} << QString();
+    QTest::newRow("a folder") << QStringList{"<dir>/Musica"} << "<dir>/Musica";
+    QTest::newRow("a file gives its folder") << QStringList{"<dir>/Musica/Aida.mp3"} << "<dir>/Musica";
+    QTest::newRow("nothing there, as it stands") << QStringList{"<dir>/Manca"} << "<dir>/Manca";
+    QTest::newRow("the first of several") << QStringList{"<dir>/Musica", "<dir>/Altro"} << "<dir>/Musica";
+    QTest::newRow("a name that is not UTF-8") << QStringList{"<dir>/Caf\\xE9"} << QString::fromUtf8("<dir>/Café");
+}
+
+// Started from a file manager with a folder, the window shows it in its field and builds
+// nothing; without one, the window is as it always was.
+void ProgramTest::startsWithTheFolderGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+    const brimsel::test::TempDir dir;
+    dir.mkdir("Musica");
+    dir.mkdir("Altro");
+    dir.write("Musica/Aida.mp3");
+    dir.mkdir("Caf\xE9");
+    std::vector<std::string> given;
+    for (QString argument : arguments) {
+        argument.replace(QStringLiteral("<dir>"), QString::fromStdString(dir.path()));
+        // "\\xE9" stands for the byte 0xE9 of a Latin-1 name.
+        QByteArray bytes = argument.toUtf8();
+        bytes.replace("\\xE9", "\xE9");
+        given.push_back(bytes.toStdString());
+    }
+
+    const Program program(brimsel::test::openCodec(), given);
+    QCOMPARE(program.mainForm().DirEdit->text(),
+             QString(shown).replace(QStringLiteral("<dir>"), QString::fromStdString(dir.path())));
+    QVERIFY(brimsel::test::readFile(dir / "Musica/ALBUMS.INF").empty());
+    if (arguments.size() == 1 && arguments.front().contains(QStringLiteral("xE9")))
+        QCOMPARE(program.mainForm().buildRequest().destination, dir / "Caf\xE9");
 }
 
 QTEST_MAIN(ProgramTest)

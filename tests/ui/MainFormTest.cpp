@@ -15,9 +15,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -62,6 +64,8 @@ private slots:
     void aKeyPassesOverAButtonThatCannotTakeIt_data();
     void aKeyPassesOverAButtonThatCannotTakeIt();
     void aboutOpensAFreshDialogEachTime();
+    void aDropGivesAFolderOrIsRefused_data();
+    void aDropGivesAFolderOrIsRefused();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -370,6 +374,62 @@ void MainFormTest::aboutOpensAFreshDialogEachTime()
     QVERIFY(!shown[0]);
     QVERIFY(!shown[1]);
     QCOMPARE(answerer.seen()[0].className, QStringLiteral("brimsel::ui::TAboutForm"));
+}
+
+void MainFormTest::aDropGivesAFolderOrIsRefused_data()
+{
+    QTest::addColumn<QStringList>("urls"); // empty: text alone is dropped
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a folder") << QStringList{"file:///Musica/Verdi"} << true << "/Musica/Verdi";
+    QTest::newRow("a file gives its folder") << QStringList{"file:///Musica/Verdi/Aida.mp3"} << true << "/Musica/Verdi";
+    QTest::newRow("the first folder of several")
+        << QStringList{"file:///Musica/copertina.jpg", "file:///Musica/Verdi", "file:///Musica"} << true
+        << "/Musica/Verdi";
+    QTest::newRow("a name that is not UTF-8")
+        << QStringList{"file:///Musica/Caf%E9"} << true << QString::fromUtf8("/Musica/Café");
+    QTest::newRow("text") << QStringList{} << false << "prima";
+    QTest::newRow("a web address") << QStringList{"http://www.example.org/Musica"} << false << "prima";
+    QTest::newRow("a folder that is not there") << QStringList{"file:///Manca"} << false << "prima";
+}
+
+// A folder dropped on the window fills the folder field; anything else is refused whole, and
+// the pointer shows it may not be dropped.
+void MainFormTest::aDropGivesAFolderOrIsRefused()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(bool, taken);
+    QFETCH(QString, shown);
+    fileSystem_.addFolder("/Musica");
+    fileSystem_.addFolder("/Musica/Verdi");
+    fileSystem_.addFolder("/Musica/Caf\xE9");
+    fileSystem_.add("/Musica/Verdi/Aida.mp3", brimsel::platform::Attribute::Archive);
+    fileSystem_.add("/Musica/copertina.jpg", brimsel::platform::Attribute::Archive);
+    form_->DirEdit->setText(QStringLiteral("prima"));
+    // The fields take no drop of their own: a drop on them is the window's.
+    QVERIFY(!form_->DirEdit->acceptDrops());
+    QVERIFY(!form_->TitleEdit->acceptDrops());
+    QVERIFY(form_->acceptDrops());
+
+    QMimeData data;
+    QList<QUrl> list;
+    for (const QString& url : urls)
+        list.push_back(QUrl::fromEncoded(url.toLatin1()));
+    if (urls.isEmpty())
+        data.setText(QStringLiteral("/Musica/Verdi"));
+    else
+        data.setUrls(list);
+    const QPoint at = form_->DirEdit->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(form_->DirEdit->text(), shown);
+    if (shown.contains(QChar(0xE9)))
+        QCOMPARE(form_->buildRequest().destination, std::string("/Musica/Caf\xE9"));
 }
 
 QTEST_MAIN(MainFormTest)
