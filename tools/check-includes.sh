@@ -27,6 +27,7 @@ win/accessibility: win/core win/drawing forms index platform
 win/controls: win/accessibility win/core win/drawing forms index platform
 win/forms: win/controls win/accessibility win/core win/drawing forms index platform
 win/window: win/forms win/controls win/accessibility win/core win/drawing forms index platform generated
+win/pathentry:
 tests/support: platform
 tests/platform: platform win tests/support generated
 tests/platform/Win32FileSystemTest.cpp: index platform tests/index tests/support generated
