@@ -4,6 +4,7 @@
 // messages and what a build reports are not here: they are the core's (index/Messages.h,
 // index/ReportTexts.h) and are printed as they stand.
 #include "BrimselVersion.h"
+#include "index/CommandLineTexts.h"
 
 #include <string_view>
 
@@ -36,8 +37,9 @@ constexpr std::string_view Help =
     "  --help         mostra questo aiuto ed esce\n"
     "  --version      mostra la versione ed esce\n"
     "\n"
-    "Senza --yes e --no la domanda viene posta sul terminale; se l'ingresso non è un\n"
-    "terminale, l'indice esistente viene mantenuto (e una riga lo dice).\n"
+    "Senza --yes e --no la domanda viene posta sul terminale: s, sì o Invio per\n"
+    "sostituire, n o no per mantenere; se l'ingresso non è un terminale, l'indice\n"
+    "esistente viene mantenuto (e una riga lo dice).\n"
     "Con più DIRECTORY, sullo standard output e sullo standard error i messaggi di\n"
     "ciascuna seguono la riga \"Directory: DIRECTORY\".\n"
     "\n"
@@ -50,11 +52,10 @@ constexpr std::string_view Help =
     "Con --dry-run: 0 se ogni ALBUMS.INF potrebbe essere scritto, 1 altrimenti.\n"
     "Con --check: 0 se ogni ALBUMS.INF è aggiornato, 1 altrimenti.\n";
 
-constexpr std::string_view HelpHint = "Usare 'brimsel-index --help' per maggiori informazioni.";
-
-// Usage errors; each follows "brimsel-index: ".
-constexpr std::string_view UnknownOption = "opzione sconosciuta: ";
-constexpr std::string_view MissingValue = "manca il valore dell'opzione ";
+// Usage errors; each follows "brimsel-index: ", and the help hint follows them. The window
+// program says the first two alike.
+constexpr std::string_view UnknownOption = commandline::UnknownOption;
+constexpr std::string_view MissingValue = commandline::MissingValue;
 constexpr std::string_view TitleTooLong = "il titolo supera i 60 caratteri";
 constexpr std::string_view YesAndNo = "--yes e --no non possono essere usati insieme";
 constexpr std::string_view NoDirectory = "manca la DIRECTORY";
@@ -66,17 +67,24 @@ constexpr std::string_view CheckChangesNothing =
 // Start-up fails when the system cannot convert names to the index's code page.
 constexpr std::string_view NoConversion = "impossibile convertire i nomi nella codifica di ALBUMS.INF: ";
 
-// The answer prompt after the replace question: Enter alone takes the default, Yes.
-constexpr std::string_view AnswerPrompt = "[Y/n] ";
+// The answer prompt after the replace question, in the letters of the Italian answers:
+// Enter alone takes the default, sì.
+constexpr std::string_view AnswerPrompt = "[S/n] ";
+// Before the prompt again, after an answer that is none of those accepted. The English y, yes
+// are taken too, unsaid.
+constexpr std::string_view AnswerHint = "Rispondere s o sì (o premere Invio) per sostituire, n o no per mantenere.";
 // Follow the replace question on its line when --yes or --no answered it.
 constexpr std::string_view AnsweredYes = " sì (--yes)";
 constexpr std::string_view AnsweredNo = " no (--no)";
 // After the replace question, where no terminal could answer it and no option did.
 constexpr std::string_view KeptWithoutTerminal =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.";
+// After the replace question, where the terminal's input ended before an answer (Ctrl+D).
+constexpr std::string_view KeptAtEndOfInput =
+    "ALBUMS.INF esistente mantenuto perché l'ingresso è finito senza una risposta.";
 
 // Follows "brimsel-index: " when what the program printed could not be written.
-constexpr std::string_view CannotWriteOutput = "impossibile scrivere sullo standard output";
+constexpr std::string_view CannotWriteOutput = commandline::CannotWriteOutput;
 
 // --list
 constexpr std::string_view TitleLabel = "Titolo: ";

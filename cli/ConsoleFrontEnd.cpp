@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 namespace brimsel::cli {
@@ -19,22 +20,42 @@ std::string lowerAscii(std::string text)
     return text;
 }
 
+// The line without the blanks around it and the carriage return a Windows console or a
+// terminal in raw mode leaves.
+std::string_view trimmed(std::string_view line)
+{
+    constexpr std::string_view Blanks = " \t\r";
+    const std::size_t first = line.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(Blanks) + 1 - first);
+}
+
+// Italian and English answers in any letter case, "sì" with its accented letter in either case;
+// Enter alone takes the default, Yes. Nothing for anything else.
+std::optional<MessageAnswer> answerOf(std::string_view line)
+{
+    const std::string answer = lowerAscii(std::string(trimmed(line)));
+    for (const std::string_view yes : {"", "s", "si", "s\xC3\xAC", "s\xC3\x8C", "y", "yes"})
+        if (answer == yes)
+            return MessageAnswer::Yes;
+    if (answer == "n" || answer == "no")
+        return MessageAnswer::No;
+    return std::nullopt;
+}
+
 } // namespace
 
-MessageAnswer readYesNo(std::istream& in, std::ostream& err)
+std::optional<MessageAnswer> readYesNo(std::istream& in, std::ostream& err)
 {
     std::string line;
     for (;;) {
         err << texts::AnswerPrompt << std::flush;
         if (!std::getline(in, line))
-            return MessageAnswer::No;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::string answer = lowerAscii(line);
-        if (answer.empty() || answer == "y" || answer == "yes")
-            return MessageAnswer::Yes;
-        if (answer == "n" || answer == "no")
-            return MessageAnswer::No;
+            return std::nullopt;
+        if (const std::optional<MessageAnswer> answer = answerOf(line))
+            return answer;
+        err << texts::AnswerHint << '\n';
     }
 }
 
@@ -61,11 +82,17 @@ MessageAnswer ConsoleFrontEnd::askToReplace(const ReplaceQuestion& question)
     case ReplaceAnswer::No: err << question.text << texts::AnsweredNo << '\n' << std::flush; return MessageAnswer::No;
     case ReplaceAnswer::Ask: break;
     }
-    const MessageAnswer answered = showMessage(question.text, MessageKind::Warning, MessageButtons::YesNo);
-    // Nobody was asked: say why the index stayed, and how to have it replaced.
-    if (!terminal_)
+    err << question.text << '\n' << std::flush;
+    if (!terminal_) {
+        // Nobody was asked: say why the index stayed, and how to have it replaced.
         err << texts::KeptWithoutTerminal << '\n' << std::flush;
-    return answered;
+        return MessageAnswer::No;
+    }
+    if (const std::optional<MessageAnswer> answered = readYesNo(in_, err))
+        return *answered;
+    // Input ended at the prompt, whose line is still open: the index stays, and a line says so.
+    err << '\n' << texts::KeptAtEndOfInput << '\n' << std::flush;
+    return MessageAnswer::No;
 }
 
 MessageAnswer ConsoleFrontEnd::showMessage(std::string_view text, MessageKind kind, MessageButtons buttons)
@@ -79,7 +106,7 @@ MessageAnswer ConsoleFrontEnd::showMessage(std::string_view text, MessageKind ki
     case ReplaceAnswer::No: return MessageAnswer::No;
     case ReplaceAnswer::Ask: break;
     }
-    return readYesNo(in_, streams_.err());
+    return readYesNo(in_, streams_.err()).value_or(MessageAnswer::No);
 }
 
 } // namespace brimsel::cli

@@ -4,6 +4,7 @@
 #include "index/CommandFrontEnd.h"
 
 #include <iosfwd>
+#include <optional>
 
 namespace brimsel::platform {
 class AnsiCodec;
@@ -38,8 +39,10 @@ private:
     DirectoryStreams& streams_;
 };
 
-/// Reads an answer to a Yes/No question: "y"/"yes" or "n"/"no" in any letter case, Enter alone
-/// for the default Yes; asks again after anything else, prompting on `err`. End of input is No.
-MessageAnswer readYesNo(std::istream& in, std::ostream& err);
+/// Reads an answer to a Yes/No question, in Italian or English: "s", "sì", "si", "y", "yes" or
+/// Enter alone (the default) for Yes, "n" or "no" for No, in any letter case and with blanks
+/// around. Prompts on `err`, and after anything else tells there what is accepted and prompts
+/// again. Nothing when input ends first.
+std::optional<MessageAnswer> readYesNo(std::istream& in, std::ostream& err);
 
 } // namespace brimsel::cli

@@ -21,7 +21,7 @@ namespace {
 
 ExitCode usageError(std::ostream& err, std::string_view problem)
 {
-    err << texts::ProgramName << ": " << problem << '\n' << texts::HelpHint << '\n';
+    err << texts::ProgramName << ": " << problem << '\n' << commandline::helpHint(texts::ProgramName) << '\n';
     return ExitCode::UsageError;
 }
 

@@ -1,24 +1,24 @@
 #include "cli/ConsoleFrontEnd.h"
 #include "cli/DirectoryStreams.h"
 
+#include "CaseLabel.h"
 #include "OpenCodec.h"
 #include "platform/AnsiCodec.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 
 namespace brimsel::cli {
 namespace {
 
-struct AnswerCase {
+// Each row: what is typed, the answer read (nothing at end of input), and what standard error
+// shows: the prompt, and the hint before the prompt again.
+struct AnswerCase : test::LabelledCase {
     const char* typed;
-    MessageAnswer answer;
-    int prompts;
+    std::optional<MessageAnswer> answer;
+    std::string err;
 };
-void PrintTo(const AnswerCase& c, std::ostream* os)
-{
-    *os << '"' << c.typed << '"';
-}
 
 class ReadYesNoTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -27,18 +27,35 @@ TEST_P(ReadYesNoTest, Answers)
     std::istringstream in(GetParam().typed);
     std::ostringstream err;
     EXPECT_EQ(readYesNo(in, err), GetParam().answer);
-    std::string expectedPrompts;
-    for (int i = 0; i < GetParam().prompts; ++i)
-        expectedPrompts += "[Y/n] ";
-    EXPECT_EQ(err.str(), expectedPrompts);
+    EXPECT_EQ(err.str(), GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, ReadYesNoTest,
-    ::testing::Values(AnswerCase{"y\n", MessageAnswer::Yes, 1}, AnswerCase{"YES\n", MessageAnswer::Yes, 1},
-                      AnswerCase{"n\n", MessageAnswer::No, 1}, AnswerCase{"No\r\n", MessageAnswer::No, 1},
-                      AnswerCase{"\n", MessageAnswer::Yes, 1}, AnswerCase{"", MessageAnswer::No, 1},
-                      AnswerCase{"forse\nsi\nn\n", MessageAnswer::No, 3}, AnswerCase{"boh\n", MessageAnswer::No, 2}));
+const std::string Prompt = "[S/n] ";
+const std::string Again =
+    Prompt + "Rispondere s o sì (o premere Invio) per sostituire, n o no per mantenere.\n" + Prompt;
+
+INSTANTIATE_TEST_SUITE_P(Typed, ReadYesNoTest,
+                         ::testing::Values(AnswerCase{"y", "y\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"YES", "YES\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"s", "s\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"si", "si\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"SI", "SI\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"siAccented", "s\xC3\xAC\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"SiAccentedCapital", "S\xC3\x8C\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"n", "n\n", MessageAnswer::No, Prompt},
+                                           AnswerCase{"NoWithCarriageReturn", "No\r\n", MessageAnswer::No, Prompt},
+                                           AnswerCase{"Enter", "\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"BlanksOnly", " \t\n", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"BlanksAround", "  no \n", MessageAnswer::No, Prompt},
+                                           AnswerCase{"LastLineUnended", "s", MessageAnswer::Yes, Prompt},
+                                           AnswerCase{"EndOfInput", "", std::nullopt, Prompt},
+                                           // "si" and "sì" now answer; other words and other accents do not.
+                                           AnswerCase{"OtherThenSi", "forse\nsi\n", MessageAnswer::Yes, Again},
+                                           AnswerCase{"OtherAccent", "s\xC3\xAD\nn\n", MessageAnswer::No, Again},
+                                           AnswerCase{"Sino", "sino\nn\n", MessageAnswer::No, Again},
+                                           AnswerCase{"InnerBlank", "s i\nn\n", MessageAnswer::No, Again},
+                                           AnswerCase{"OtherThenEnd", "boh\n", std::nullopt, Again}),
+                         test::ByLabel());
 
 TEST(ConsoleFrontEndTest, SuccessGoesToStandardOutputAndTheRestToStandardError)
 {

@@ -17,6 +17,13 @@ inline const std::string ReplaceYes = "File ALBUMS.INF esistente. Sostituirlo ? 
 inline const std::string ReplaceNo = "File ALBUMS.INF esistente. Sostituirlo ? no (--no)\n";
 inline const std::string Kept =
     "ALBUMS.INF esistente mantenuto perché l'ingresso non è un terminale: usare --yes per sostituirlo.\n";
+// On a terminal: the prompt after the question, where Enter alone answers sì; the hint before
+// it comes again, after an answer that is not one of those accepted; the line after the question
+// when input ended unanswered.
+inline const std::string Prompt = "[S/n] ";
+inline const std::string AnswerHint = "Rispondere s o sì (o premere Invio) per sostituire, n o no per mantenere.\n";
+inline const std::string KeptAtEndOfInput =
+    "ALBUMS.INF esistente mantenuto perché l'ingresso è finito senza una risposta.\n";
 // What replacing would change, told before the question.
 inline const std::string OneNewAlbum =
     "ALBUMS.INF esistente: 1 album nuovo, 0 rimossi, 0 con un numero di CD diverso.\n";

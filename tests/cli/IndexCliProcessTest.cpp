@@ -9,6 +9,7 @@
 #include "RunProcess.h"
 #include "TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace brimsel {
@@ -155,6 +156,7 @@ struct TerminalCase : test::LabelledCase {
     const char* typed;
     int exitCode;
     bool replaced;
+    const char* ending; ///< the last line the terminal shows
 };
 
 class TerminalQuestionTest : public IndexCliProcessTest, public ::testing::WithParamInterface<TerminalCase> {};
@@ -163,21 +165,31 @@ TEST_P(TerminalQuestionTest, IsAskedOnTheTerminal)
 {
     dir.mkdir("Musica/Album");
     dir.write("Musica/ALBUMS.INF", "vecchio");
-    const auto result = test::runOnTerminal(BRIMSEL_INDEX_EXE, {dir / "Musica"}, "[Y/n] ", GetParam().typed);
+    const auto result = test::runOnTerminal(BRIMSEL_INDEX_EXE, {dir / "Musica"}, "[S/n] ", GetParam().typed);
     EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.out;
     EXPECT_EQ(result.out.rfind("ALBUMS.INF esistente: non è un indice valido: la dimensione non è un multiplo di 260 "
-                               "byte.\r\nFile ALBUMS.INF esistente. Sostituirlo ?\r\n[Y/n] ",
+                               "byte.\r\nFile ALBUMS.INF esistente. Sostituirlo ?\r\n[S/n] ",
                                0),
               0u)
         << result.out;
+    const std::string ending = std::string(GetParam().ending) + "\r\n";
+    EXPECT_EQ(result.out.substr(result.out.size() - std::min(result.out.size(), ending.size())), ending) << result.out;
     EXPECT_EQ(index() != "vecchio", GetParam().replaced);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TerminalQuestionTest,
-                         ::testing::Values(TerminalCase{"Enter", "\n", 0, true}, TerminalCase{"Yes", "yes\n", 0, true},
-                                           TerminalCase{"No", "N\n", 3, false},
-                                           TerminalCase{"EndOfInput", "\x04", 3, false}),
-                         test::ByLabel());
+// The terminal echoes what is typed; an end of input (Ctrl+D) leaves the prompt's line open, so
+// the line that says the index was kept starts a line of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TerminalQuestionTest,
+    ::testing::Values(TerminalCase{"Enter", "\n", 0, true, "Creazione del file ALBUMS.INF effettuata con successo."},
+                      TerminalCase{"Yes", "yes\n", 0, true, "Creazione del file ALBUMS.INF effettuata con successo."},
+                      TerminalCase{"SiAccented", "s\xC3\xAC\n", 0, true,
+                                   "Creazione del file ALBUMS.INF effettuata con successo."},
+                      TerminalCase{"No", "N\n", 3, false, "[S/n] N"},
+                      TerminalCase{"EndOfInput", "\x04", 3, false,
+                                   "[S/n] \r\nALBUMS.INF esistente mantenuto perché l'ingresso è finito senza una "
+                                   "risposta."}),
+    test::ByLabel());
 
 } // namespace
 } // namespace brimsel

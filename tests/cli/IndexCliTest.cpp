@@ -79,9 +79,50 @@ TEST_F(IndexCliTest, OnATerminalTheAnswerNoKeepsTheIndexWithoutAWord)
     const cli::ExitCode code = cli::runIndexCli({music()}, fs, codec, cli::Console{in, out, err, true});
     EXPECT_EQ(code, cli::ExitCode::Kept);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), OneNewAlbum + Replace + "[Y/n] ");
+    EXPECT_EQ(err.str(), OneNewAlbum + Replace + Prompt);
     EXPECT_EQ(index(), std::string(260, '\0'));
 }
+
+// Answers typed on the terminal, in Italian or English: each replaces the index or keeps it;
+// anything else brings a hint and the prompt again, and input that ends unanswered keeps the
+// index with a line that says so, on a line of its own after the prompt.
+struct TerminalAnswerCase : test::LabelledCase {
+    const char* typed;
+    bool replaced;
+    std::string afterQuestion; ///< standard error after the question's line
+};
+
+class TerminalAnswerTest : public IndexCliTest, public ::testing::WithParamInterface<TerminalAnswerCase> {};
+
+TEST_P(TerminalAnswerTest, ReplacesOrKeepsTheIndex)
+{
+    dir.mkdir("Musica/Album");
+    dir.write("Musica/ALBUMS.INF", std::string(260, '\0'));
+    std::istringstream in(GetParam().typed);
+    std::ostringstream out;
+    std::ostringstream err;
+    const cli::ExitCode code = cli::runIndexCli({music()}, fs, codec, cli::Console{in, out, err, true});
+    EXPECT_EQ(code, GetParam().replaced ? cli::ExitCode::Written : cli::ExitCode::Kept);
+    EXPECT_EQ(out.str(), GetParam().replaced ? Created : "");
+    EXPECT_EQ(err.str(), OneNewAlbum + Replace + GetParam().afterQuestion);
+    EXPECT_EQ(index().size(), GetParam().replaced ? 520u : 260u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TerminalAnswerTest,
+    ::testing::Values(TerminalAnswerCase{"S", "s\n", true, Prompt},
+                      TerminalAnswerCase{"SiAccented", "s\xC3\xAC\n", true, Prompt},
+                      TerminalAnswerCase{"SiAccentedCapitals", "S\xC3\x8C\n", true, Prompt},
+                      TerminalAnswerCase{"Si", "Si\n", true, Prompt}, TerminalAnswerCase{"Y", "Y\n", true, Prompt},
+                      TerminalAnswerCase{"Yes", "yEs\n", true, Prompt}, TerminalAnswerCase{"Enter", "\n", true, Prompt},
+                      TerminalAnswerCase{"BlanksAndCarriageReturn", " s\xC3\xAC\t\r\n", true, Prompt},
+                      TerminalAnswerCase{"N", "N\n", false, Prompt}, TerminalAnswerCase{"No", "nO\n", false, Prompt},
+                      TerminalAnswerCase{"OtherThenS", "ja\ns\n", true, Prompt + AnswerHint + Prompt},
+                      TerminalAnswerCase{"SiTwice", "s\xC3\xAC\xC3\xAC\nn\n", false, Prompt + AnswerHint + Prompt},
+                      TerminalAnswerCase{"EndOfInput", "", false, Prompt + "\n" + KeptAtEndOfInput},
+                      TerminalAnswerCase{"OtherThenEndOfInput", "forse\n", false,
+                                         Prompt + AnswerHint + Prompt + "\n" + KeptAtEndOfInput}),
+    test::ByLabel());
 
 TEST_F(IndexCliTest, EachDirectoryInTurnWithOneTable)
 {
