@@ -23,3 +23,4 @@ bash tests/app/accessibility_check.sh build/ci/app/brimsel build/ci/cli/brimsel-
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+bash tools/readme-check.sh   # the commands of README.md and docs/ as a user runs them; the source install listed
