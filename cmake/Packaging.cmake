@@ -24,6 +24,11 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/win/MainIcon.ico)
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 # The read-me goes into the portable zip alone: the installed programs need none.
 set(CPACK_BRIMSEL_PORTABLE_DIR ${PROJECT_BINARY_DIR}/packaging/portable)
+# The installer's helper for the PATH (win/pathentry), which the installer and its uninstaller
+# carry inside themselves: installed nowhere, so the zip has none.
+set(CPACK_BRIMSEL_PATH_HELPER ${PROJECT_BINARY_DIR}/win/pathentry/brimsel-pathentry.exe)
+# Uninstall.exe (win/pathentry), which starts the uninstaller NSIS makes and waits for it.
+set(CPACK_BRIMSEL_UNINSTALL_LAUNCHER ${PROJECT_BINARY_DIR}/win/pathentry/brimsel-uninstall.exe)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackagingPerGenerator.cmake)
 
 include(CPack)

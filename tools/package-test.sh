@@ -286,16 +286,13 @@ install_round() {
     fi
     check "/$mode: the shortcut starts brimsel.exe" bash -c "strings -el '$shortcuts' | grep -qi 'brimsel.exe'"
 
-    # The uninstaller copies itself away and returns at once; its copy does the work.
+    # The silent uninstaller, as a script runs it, returns when it is done.
     local uninstaller
     uninstaller=$("$wine" reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p')
     check "/$mode: the entry names a silent uninstaller" test -n "$uninstaller"
     eval "set -- $uninstaller"
-    "$wine" "$@" </dev/null >/dev/null 2>&1 || true
-    for _ in $(seq 100); do
-        [[ ! -e "$folder" ]] && ! "$wine" reg query "$key" >/dev/null 2>&1 && break
-        sleep 0.2
-    done
+    check "/$mode: the silent uninstaller succeeds" "$wine" "$@"
+    check "/$mode: ... and has removed the folder when it returns" test ! -e "$folder"
     check "/$mode: the uninstaller removes the entry" bash -c "! '$wine' reg query '$key'"
     # Nothing new on drive C: but what Windows keeps in its temporary folders, and the user's
     # Programs folder (the known folder UserProgramFiles), which Windows shares among all
@@ -311,8 +308,8 @@ install_round CurrentUser
 portable="$scratch/portable"
 mkdir -p "$portable"
 unzip -q "$zip" -d "$portable"
-check "the zip holds the two programs and the read-me, in one folder" \
-    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-${BRIMSEL_VERSION}-win64/LEGGIMI.txt ./brimsel-${BRIMSEL_VERSION}-win64/LICENSE ./brimsel-${BRIMSEL_VERSION}-win64/brimsel-index.exe ./brimsel-${BRIMSEL_VERSION}-win64/brimsel.exe ' ]]"
+check "the zip holds the two programs, the read-me, the licence and the notices, in one folder" \
+    bash -c "[[ \"\$(cd '$portable' && find . -type f | sort | tr '\n' ' ')\" == './brimsel-${BRIMSEL_VERSION}-win64/LEGGIMI.txt ./brimsel-${BRIMSEL_VERSION}-win64/LICENSE.txt ./brimsel-${BRIMSEL_VERSION}-win64/THIRD-PARTY-NOTICES.txt ./brimsel-${BRIMSEL_VERSION}-win64/brimsel-index.exe ./brimsel-${BRIMSEL_VERSION}-win64/brimsel.exe ' ]]"
 check "the read-me is Italian text with Windows line ends" \
     bash -c "grep -q 'Uso senza installazione'\$'\r' '$portable/brimsel-${BRIMSEL_VERSION}-win64/LEGGIMI.txt'"
 check "the zip's brimsel-index.exe builds an index where it is unpacked" run_index "$portable/brimsel-${BRIMSEL_VERSION}-win64/brimsel-index.exe"
