@@ -1,36 +1,12 @@
 #pragma once
 
-// The window program's own texts on the command line, in Italian like brimsel-index's. What
-// both programs say about options is in index/CommandLineTexts.h.
-#include "BrimselVersion.h"
-
+// The Qt window's line of its help between the options and the rest (forms/ProgramTexts.h).
 #include <string_view>
 
 namespace brimsel::app::texts {
 
-constexpr std::string_view ProgramName = "brimsel";
-constexpr std::string_view Version = "brimsel " BRIMSEL_VERSION;
-
-constexpr std::string_view Help =
-    "Uso: brimsel [--] [DIRECTORY]\n"
-    "     brimsel --help | --version\n"
+constexpr std::string_view ToolkitOptions =
     "\n"
-    "Apre la finestra che crea nella cartella di destinazione il file ALBUMS.INF per\n"
-    "Orvatune 2.x. Con DIRECTORY la finestra si apre con quella cartella (o con la\n"
-    "cartella del file dato) nel campo \"Directory di destinazione\"; nulla viene scritto\n"
-    "prima di Esegui. Dopo \"--\" anche un nome che comincia con \"-\" è la DIRECTORY.\n"
-    "\n"
-    "Opzioni:\n"
-    "  --help         mostra questo aiuto ed esce\n"
-    "  --version      mostra la versione ed esce\n"
-    "\n"
-    "Sono accettate anche le opzioni standard di Qt, come -platform, -style e -reverse.\n"
-    "\n"
-    "Per creare l'indice senza finestra: brimsel-index (brimsel-index --help).\n"
-    "\n"
-    "Stato di uscita:\n"
-    "  0  la finestra è stata chiusa\n"
-    "  1  impossibile avviare il programma\n"
-    "  2  uso errato del comando\n";
+    "Sono accettate anche le opzioni standard di Qt, come -platform, -style e -reverse.\n";
 
 } // namespace brimsel::app::texts

@@ -3,6 +3,7 @@
 #include "ProgramTexts.h"
 
 #include "forms/FormTables.h"
+#include "forms/ProgramTexts.h"
 #include "index/CommandLineTexts.h"
 #include "ui/StandardErrorReport.h"
 
@@ -20,6 +21,7 @@
 namespace {
 
 namespace app = brimsel::app;
+namespace texts = brimsel::forms::texts;
 
 // --help and --version: the text on standard output. Output that cannot be written (a full
 // device, a reader gone) is a failure, said on standard error.
@@ -33,14 +35,14 @@ int print(std::string_view text)
     std::cout << text << std::flush;
     if (std::cout)
         return 0;
-    std::cerr << app::texts::ProgramName << ": " << brimsel::commandline::CannotWriteOutput << '\n';
+    std::cerr << texts::ProgramName << ": " << brimsel::commandline::CannotWriteOutput << '\n';
     return 1;
 }
 
 int usageError(const std::string& problem)
 {
-    std::cerr << app::texts::ProgramName << ": " << problem << '\n'
-              << brimsel::commandline::helpHint(app::texts::ProgramName) << '\n';
+    std::cerr << texts::ProgramName << ": " << problem << '\n'
+              << brimsel::commandline::helpHint(texts::ProgramName) << '\n';
     return 2;
 }
 
@@ -52,8 +54,10 @@ int main(int argc, char* argv[])
     // and a usage error need no display and open no window.
     const app::ProgramOptions options = app::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
     switch (options.action) {
-    case app::ProgramAction::Help: return print(app::texts::Help);
-    case app::ProgramAction::Version: return print(std::string(app::texts::Version) + '\n');
+    case app::ProgramAction::Help:
+        return print(std::string(texts::HelpOptions) + std::string(app::texts::ToolkitOptions)
+                     + std::string(texts::HelpRest));
+    case app::ProgramAction::Version: return print(std::string(texts::Version) + '\n');
     case app::ProgramAction::UsageError: return usageError(options.error);
     case app::ProgramAction::Run: break;
     }
