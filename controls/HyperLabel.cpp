@@ -1,5 +1,7 @@
 #include "HyperLabel.h"
 
+#include "FocusMark.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFont>
@@ -7,8 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <QWindow>
 
@@ -198,12 +198,12 @@ void THyperLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // The style's own mark of the focus, around the whole text, as on a focused check box.
+    // The mark of the focus around the whole text, against what the label is drawn on: styles
+    // draw their own faintly, or only once a key has moved the focus.
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    const QWidget* const under = parentWidget() ? parentWidget() : this;
+    drawFocusMark(painter, rect(), under->palette().color(under->backgroundRole()),
+                  palette().color(QPalette::WindowText), palette().color(QPalette::Window));
 }
 
 bool THyperLabel::isOver(QPointF position) const

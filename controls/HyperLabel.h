@@ -32,8 +32,8 @@ void openWithDesktop(const QString& url);
 /// Qt's own entries and leaves, and its grab of the pointer for any button, would differ from
 /// it. This class draws the colour they leave and opens the link.
 ///
-/// Where its window makes it a tab stop, it shows the keyboard focus with the style's focus
-/// rectangle, and Enter or Space opens the link.
+/// Where its window makes it a tab stop, it shows the keyboard focus with a dotted rectangle
+/// (drawFocusMark), and Enter or Space opens the link.
 class THyperLabel : public QLabel {
     Q_OBJECT
     // Plain reads and writes of the fields: the new value shows at the next entry, press or

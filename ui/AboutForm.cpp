@@ -5,7 +5,9 @@
 #include "FormFont.h"
 #include "Pictures.h"
 #include "Place.h"
+#include "PushButton.h"
 #include "ScreenCentre.h"
+#include "ShownFocus.h"
 #include "WindowStates.h"
 #include "controls/HyperLabel.h"
 #include "forms/FormTables.h"
@@ -152,7 +154,7 @@ void TAboutForm::createControls()
     HyperLabel2->setUrl(fromTable(control("HyperLabel2").url));
     HyperLabel2->setLinkOpener(openLink_);
 
-    ButtonOk = place(new QPushButton(fromTable(control("ButtonOk").caption), this), control("ButtonOk"));
+    ButtonOk = place(new FocusMarkedButton(fromTable(control("ButtonOk").caption), this), control("ButtonOk"));
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     // O, with Alt or, while the button has the focus, alone, goes through the window's access
@@ -182,6 +184,7 @@ void TAboutForm::createPanel()
 
 void TAboutForm::showEvent(QShowEvent* event)
 {
+    showFocusFromTheStart(*this);
     QDialog::showEvent(event);
     centreOnScreen(*this);
 }

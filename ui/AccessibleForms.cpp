@@ -3,13 +3,20 @@
 #include "Place.h"
 #include "controls/HyperLabel.h"
 #include "forms/FormTables.h"
+#include "forms/ReadingOrder.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace brimsel::ui {
 namespace {
@@ -55,11 +62,24 @@ struct Row {
     }
 
     QString shortcut() const { return control ? fromTable(forms::shortcutOf(*form, *control)) : QString(); }
+    std::string_view name() const { return control ? control->name : std::string_view(); }
     bool isDefault() const { return control && form->defaultButton == control->name; }
 
     const forms::Form* form;
     const forms::Control* control;
 };
+
+// Whether `window` is the active window, as a screen reader is told. Qt tells the change as its
+// platform windows gain and lose the focus, before the application counts another window as the
+// active one: asked then, a window over which a box opens would still say it is active, and one
+// to which the focus comes back from a box would still say it is not, so that a screen reader
+// would hear "activate" then "deactivate" for a window that ends as it started. The window that
+// has the focus is known first.
+bool hasWindowFocus(const QWidget& window)
+{
+    const QWindow* const focused = QGuiApplication::focusWindow();
+    return focused && focused == window.windowHandle();
+}
 
 // A window of the forms, or a panel on one: its children less the rows drawn only for their looks
 // (a frame, the shadow copy of a title), which a screen reader would otherwise read twice or as
@@ -80,6 +100,17 @@ public:
         return row.control ? accessibleRole(forms::roleOf(*row.control)) : QAccessible::Border;
     }
 
+    // A dialog shown modally says so: a screen reader then keeps to it.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->isWindow()) {
+            state.modal = widget()->isModal();
+            state.active = hasWindowFocus(*widget());
+        }
+        return state;
+    }
+
     int childCount() const override { return static_cast<int>(shownChildren().size()); }
 
     QAccessibleInterface* child(int index) const override
@@ -94,19 +125,33 @@ public:
     }
 
 private:
+    // In the order a sighted user reads them (forms::readingOrder); a child that is no row of the
+    // form comes after the rows, in the order Qt gives.
     QList<QAccessibleInterface*> shownChildren() const
     {
-        QList<QAccessibleInterface*> children;
+        const forms::Form* const form = formOf(*widget()->window());
+        std::vector<std::size_t> order;
+        if (form)
+            order = forms::readingOrder(*form, widget()->isWindow() ? std::string_view() : Row(*widget()).name());
+        QList<QAccessibleInterface*> rows(static_cast<qsizetype>(order.size()), nullptr);
+        QList<QAccessibleInterface*> others;
         for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
             QAccessibleInterface* const child = QAccessibleWidget::child(i);
             const auto* const widget = child ? qobject_cast<const QWidget*>(child->object()) : nullptr;
             if (!widget)
                 continue;
             const Row row(*widget);
-            if (!(row.control && row.control->decorative))
-                children.append(child);
+            if (!row.control) {
+                others.append(child);
+                continue;
+            }
+            const auto place =
+                std::find(order.begin(), order.end(), static_cast<std::size_t>(row.control - form->controls.data()));
+            if (place != order.end())
+                rows[place - order.begin()] = child;
         }
-        return children;
+        rows.removeAll(nullptr);
+        return rows + others;
     }
 };
 
@@ -201,10 +246,38 @@ private:
 
 // The drive selector as Qt describes a combo box that cannot be typed in, but named as the forms
 // name it: on Linux Qt names a combo box by the line it shows and leaves its label to a relation,
-// and the drive selector has no label.
-class DriveSelectorInterface : public QAccessibleWidget {
+// and the drive selector has no label. The drive it shows is its text, which a screen reader
+// reads after the name, as it reads a combo box's text.
+class DriveSelectorInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DriveSelectorInterface(QComboBox* selector) : QAccessibleWidget(selector, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text interface of a line that cannot be typed in or selected: the drive's caption.
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -255,6 +328,37 @@ public:
 
 private:
     QComboBox* selector() const { return static_cast<QComboBox*>(widget()); }
+    QString shown() const { return selector()->currentText(); }
+};
+
+// A message box, described as Qt describes one (its caption as its name, its text as its value
+// and description), but saying that it is modal.
+class AlertInterface : public QAccessibleWidget {
+public:
+    explicit AlertInterface(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        switch (kind) {
+        case QAccessible::Name: return own.isEmpty() ? box()->windowTitle() : own;
+        case QAccessible::Description: return own.isEmpty() ? box()->text() : own;
+        case QAccessible::Value: return box()->text();
+        case QAccessible::Help: return box()->informativeText();
+        default: return own;
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = box()->isModal();
+        state.active = hasWindowFocus(*box());
+        return state;
+    }
+
+private:
+    QMessageBox* box() const { return static_cast<QMessageBox*>(widget()); }
 };
 
 QAccessibleInterface* formAccessible(const QString& className, QObject* object)
@@ -265,6 +369,8 @@ QAccessibleInterface* formAccessible(const QString& className, QObject* object)
     if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     auto* const widget = static_cast<QWidget*>(object);
+    if (auto* const box = qobject_cast<QMessageBox*>(widget); box && box->isWindow())
+        return new AlertInterface(box);
     if (!formOf(*widget->window()))
         return nullptr;
     if (widget->isWindow() || className == QLatin1String("QFrame"))

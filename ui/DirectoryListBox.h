@@ -32,6 +32,9 @@ public:
     /// The same, as the file layer gives it.
     const std::string& path() const { return navigation_.directory(); }
 
+    /// The highlighted line: the folder shown after each move. It is also the current line while
+    /// the list has the focus; no line is current while it has not.
+    int highlightedRow() const;
     /// Opens the highlighted line, as a double-click or Enter does.
     void openHighlighted();
     /// Moves to the folder last shown on volume `index` of the navigation's, or its root: what
@@ -45,8 +48,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void highlight(int row);
+    void setCurrentQuietly(const QModelIndex& index);
     void showLines();
     void afterMove(const forms::FolderNavigation::Move& move);
 

@@ -5,6 +5,8 @@
 #include "StandardErrorReport.h"
 #include "forms/DriveSelector.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 namespace brimsel::ui {
@@ -43,6 +45,27 @@ void TDriveComboBox::followList()
         return;
     const QSignalBlocker quiet(this);
     setCurrentIndex(list_->navigation().selectedVolume());
+    markShownDrive();
+}
+
+void TDriveComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    markShownDrive();
+}
+
+void TDriveComboBox::markShownDrive()
+{
+    // A screen reader finds the drive shown as the selected line of the list, also while the list
+    // is closed. No line is current there then: Qt says the current line has the focus, which
+    // only the selector itself has.
+    QItemSelectionModel* const lines = view()->selectionModel();
+    lines->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    if (currentIndex() >= 0)
+        lines->select(model()->index(currentIndex(), modelColumn(), rootModelIndex()),
+                      QItemSelectionModel::ClearAndSelect);
+    else
+        lines->clearSelection();
 }
 
 void TDriveComboBox::driveChosen(int index)

@@ -21,9 +21,12 @@ public:
     /// goes when the list does.
     void setDirList(TDirectoryListBox* list);
 
+    void hidePopup() override;
+
 private:
     void showVolumes();
     void followList();
+    void markShownDrive();
     void driveChosen(int index);
 
     QPointer<TDirectoryListBox> list_;

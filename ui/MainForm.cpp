@@ -123,7 +123,9 @@ void TMainForm::connectHandlers()
     connect(SpeedButton1, &QAbstractButton::clicked, this, guarded(this, &TMainForm::SpeedButton1Click));
     connect(InfoSpeedButton, &QAbstractButton::clicked, this, guarded(this, &TMainForm::InfoSpeedButtonClick));
     connect(SpeedButton2, &QAbstractButton::clicked, this, guarded(this, &TMainForm::SpeedButton2Click));
-    connect(TitleCheckBox, &QCheckBox::toggled, this, guarded(this, &TMainForm::TitleCheckBoxClick));
+    // The title field is what the box's handler works on, and so the connection's context: Qt
+    // tells a screen reader that a control controls what its signal is connected to.
+    connect(TitleCheckBox, &QCheckBox::toggled, TitleEdit, guarded(this, &TMainForm::TitleCheckBoxClick));
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -1,10 +1,30 @@
 #include "PushButton.h"
 
+#include "controls/FocusMark.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace brimsel::ui {
 
-TButton::TButton(const QString& name, const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+FocusMarkedButton::FocusMarkedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+}
+
+void FocusMarkedButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    // As the style's own mark: once the window shows the focus (a key moved it, or the window
+    // showed it from the start).
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    controls::drawFocusMark(painter, rect().adjusted(4, 4, -4, -4), colours.color(QPalette::Button),
+                            colours.color(QPalette::ButtonText), colours.color(QPalette::Button));
+}
+
+TButton::TButton(const QString& name, const QString& caption, QWidget* parent) : FocusMarkedButton(caption, parent)
 {
     setObjectName(name);
     setAutoDefault(false);

@@ -10,6 +10,7 @@
 #include "Place.h"
 #include "PushButton.h"
 #include "ScreenCentre.h"
+#include "ShownFocus.h"
 #include "StandardErrorReport.h"
 #include "WindowStates.h"
 #include "forms/FolderList.h"
@@ -108,6 +109,7 @@ void TSelectDirForm::FormDestroy()
 
 void TSelectDirForm::showEvent(QShowEvent* event)
 {
+    showFocusFromTheStart(*this);
     QDialog::showEvent(event);
     centreOnScreen(*this);
 }

@@ -8,6 +8,13 @@
 # F4 opens the folder dialog, whose folder Tab, Down and Enter choose and Enter on "OK" hands back;
 # Alt+A opens About, Tab reaches each link and Enter or Space opens it (through a stand-in for
 # xdg-open first on the PATH, which notes what it was given); Alt+E ends the program.
+# Each window must read in the order a sighted user reads it, dialogs and message boxes must say
+# they are modal, one object alone must say it has the focus, the first focus event of a dialog
+# must be its first control's, and a box opening or closing must not make the main window flicker
+# between "activate" and "deactivate" (accessibility_events.py listens meanwhile). The focus
+# must show on the screen, at a dialog's first focus too, by a mark that differs by 3:1 from the
+# same place without it, and the folder list's selected line must read at 4.5:1
+# (accessibility_pixels.py measures the screenshots).
 # Then ALBUMS.INF must be byte for byte what brimsel-index writes for the same folder and title.
 #   bash tests/app/accessibility_check.sh PATH/TO/brimsel PATH/TO/brimsel-index
 set -euo pipefail

@@ -6,21 +6,29 @@
 #include "OpenCodec.h"
 #include "controls/HyperLabel.h"
 #include "forms/FormTables.h"
+#include "forms/ReadingOrder.h"
 #include "platform/AnsiCodec.h"
 #include "platform/FakeFileSystem.h"
 #include "ui/AboutForm.h"
+#include "ui/DirectoryListBox.h"
+#include "ui/DriveComboBox.h"
 #include "ui/MainForm.h"
 #include "ui/MessageDialog.h"
 #include "ui/Place.h"
+#include "ui/PushButton.h"
 #include "ui/SelectDirForm.h"
 #include "ui/SpeedButton.h"
 #include "ui/StandardErrorReport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +47,7 @@ using brimsel::MessageKind;
 using brimsel::controls::THyperLabel;
 using brimsel::test::ModalAnswerer;
 using brimsel::ui::fromTable;
+using brimsel::ui::TDirectoryListBox;
 
 namespace {
 
@@ -130,6 +139,11 @@ private slots:
     void theActionOfEachButtonAndLinkPressesIt();
     void messageBoxesAreAlertsReadAndAnsweredByKeys_data();
     void messageBoxesAreAlertsReadAndAnsweredByKeys();
+    void childrenComeInReadingOrder_data();
+    void childrenComeInReadingOrder();
+    void theTitleBoxControlsTheTitleField();
+    void theDriveSelectorTellsTheDriveItShows();
+    void aFolderLineIsCurrentOnlyWhileTheListHasTheFocus();
 
 private:
     // The window made from `form`, shown and active; made once per test.
@@ -495,12 +509,14 @@ void AccessibleFormsTest::messageBoxesAreAlertsReadAndAnsweredByKeys()
     QString name;
     QStringList texts;
     QStringList shownBindings;
-    const auto readAndAnswer = [&](QWidget& modal) {
-        QAccessibleInterface* const alert = QAccessible::queryAccessibleInterface(&modal);
+    bool modal = false;
+    const auto readAndAnswer = [&](QWidget& shown) {
+        QAccessibleInterface* const alert = QAccessible::queryAccessibleInterface(&shown);
         role = alert->role();
+        modal = alert->state().modal;
         name = alert->text(QAccessible::Name);
         texts = textsBelow(*alert);
-        for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons())
+        for (QAbstractButton* button : static_cast<QMessageBox&>(shown).buttons())
             shownBindings << keyBinding(*QAccessible::queryAccessibleInterface(button));
         QWidget* const focused = QApplication::focusWidget();
         if (keys == QLatin1String("Enter"))
@@ -531,11 +547,120 @@ void AccessibleFormsTest::messageBoxesAreAlertsReadAndAnsweredByKeys()
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     QCOMPARE(answerer.unexpected(), 0);
     QCOMPARE(role, QAccessible::AlertMessage);
+    // A screen reader keeps to a modal box.
+    QVERIFY(modal);
     QCOMPARE(name, caption);
     QVERIFY2(std::any_of(texts.begin(), texts.end(), [&text](const QString& read) { return read.contains(text); }),
              qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(shownBindings, bindings);
     QCOMPARE(answered, answer);
+}
+
+void AccessibleFormsTest::childrenComeInReadingOrder_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("parent");
+    for (const forms::Form* form : allForms())
+        QTest::newRow(qPrintable(fromTable(form->name))) << fromTable(form->name) << QString();
+    QTest::newRow("AboutForm.Panel1") << QStringLiteral("AboutForm") << QStringLiteral("Panel1");
+}
+
+// A screen reader goes through a window's children in the order Qt gives them: the forms' reading
+// order, not the order the controls were made in.
+void AccessibleFormsTest::childrenComeInReadingOrder()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, parent);
+    const forms::Form& table = formNamed(form);
+    QWidget& window = shown(table);
+    QWidget* const holder = parent.isEmpty() ? &window : control(table, parent);
+    QVERIFY(holder);
+    QAccessibleInterface* const exposed = QAccessible::queryAccessibleInterface(holder);
+    QStringList read;
+    for (int i = 0; i < exposed->childCount(); ++i)
+        read << exposed->child(i)->object()->objectName();
+    QStringList expected;
+    const std::string panel = parent.toStdString();
+    for (std::size_t index : forms::readingOrder(table, panel))
+        expected << fromTable(table.controls[index].name);
+    QCOMPARE(read, expected);
+    for (int i = 0; i < exposed->childCount(); ++i)
+        QCOMPARE(exposed->indexOfChild(exposed->child(i)), i);
+}
+
+// Qt tells a screen reader that a control controls whatever its signal is connected to: the box
+// must name the field it turns on, not the window that handles it.
+void AccessibleFormsTest::theTitleBoxControlsTheTitleField()
+{
+    shown(forms::mainForm());
+    const auto controlled =
+        QAccessible::queryAccessibleInterface(main_->TitleCheckBox)->relations(QAccessible::Controlled);
+    QCOMPARE(controlled.size(), 1);
+    QCOMPARE(controlled.front().first->object(), main_->TitleEdit);
+}
+
+// Closed, the drive selector reads the drive it shows, as its text and as the one selected line of
+// its list; no line of that list says it has the focus.
+void AccessibleFormsTest::theDriveSelectorTellsTheDriveItShows()
+{
+    shown(forms::selectDirForm());
+    QComboBox* const selector = folders_->DriveComboBox;
+    QVERIFY(selector->count() > 0);
+    QAccessibleInterface* const exposed = QAccessible::queryAccessibleInterface(selector);
+    QAccessibleTextInterface* const text = exposed->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), selector->currentText());
+    QVERIFY(!selector->currentText().isEmpty());
+    const QModelIndexList selected = selector->view()->selectionModel()->selectedRows(selector->modelColumn());
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().row(), selector->currentIndex());
+    QVERIFY(!selector->view()->currentIndex().isValid());
+
+    // Opened and closed again, it is the same.
+    selector->showPopup();
+    QVERIFY(selector->view()->currentIndex().isValid());
+    selector->hidePopup();
+    QVERIFY(!selector->view()->currentIndex().isValid());
+    QCOMPARE(selector->view()->selectionModel()->selectedRows(selector->modelColumn()).size(), 1);
+}
+
+// Qt says the current line of a list is focused, whether the list has the focus or not: the
+// highlighted folder is current only while the list has it, so that one object alone says so.
+void AccessibleFormsTest::aFolderLineIsCurrentOnlyWhileTheListHasTheFocus()
+{
+    fileSystem_.addFolder("/Musica");
+    fileSystem_.addFolder("/Altro");
+    shown(forms::selectDirForm());
+    TDirectoryListBox* const list = folders_->DirectoryListBox;
+    const int shownLine = list->navigation().shownItem();
+    QCOMPARE(QApplication::focusWidget(), folders_->SDButtonOK);
+    QCOMPARE(list->highlightedRow(), shownLine);
+    QVERIFY(!list->currentIndex().isValid());
+    const auto focusedLines = [list] {
+        QAccessibleInterface* const exposed = QAccessible::queryAccessibleInterface(list);
+        int focused = 0;
+        for (int i = 0; i < exposed->childCount(); ++i)
+            focused += exposed->child(i)->state().focused ? 1 : 0;
+        return focused;
+    };
+    QCOMPARE(focusedLines(), 0);
+
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->currentRow(), shownLine);
+    QCOMPARE(focusedLines(), 1);
+    QVERIFY(list->count() > 1);
+    const int other = shownLine > 0 ? shownLine - 1 : shownLine + 1;
+    QTest::keyClick(list, other < shownLine ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(list->highlightedRow(), other);
+
+    folders_->SDButtonOK->setFocus(Qt::TabFocusReason);
+    QVERIFY(!list->currentIndex().isValid());
+    QCOMPARE(list->highlightedRow(), other);
+    QCOMPARE(focusedLines(), 0);
+    // The highlighted line is still what Enter or a double-click opens once the list has the
+    // focus again.
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->currentRow(), other);
 }
 
 QTEST_MAIN(AccessibleFormsTest)

@@ -245,7 +245,9 @@ void SelectDirFormTest::opensAtTheCurrentDirectory()
     // hidden folders and files are left out.
     const QStringList expected = chainTo(musica) + QStringList{"Alpha", "beta", "Gamma"};
     QCOMPARE(itemTexts(*dialog->DirectoryListBox), expected);
-    QCOMPARE(dialog->DirectoryListBox->currentItem()->text(), QStringLiteral("Musica"));
+    // Highlighted; it becomes the current line once the list has the focus.
+    QCOMPARE(dialog->DirectoryListBox->item(dialog->DirectoryListBox->highlightedRow())->text(),
+             QStringLiteral("Musica"));
 }
 
 void SelectDirFormTest::handsBackTheFolderShown_data()
@@ -402,7 +404,7 @@ void SelectDirFormTest::movesShowWhatTheSharedNavigationHolds()
         if (QTest::currentTestFailed())
             return;
         if (changed.count() != changesBefore)
-            QCOMPARE(dialog->DirectoryListBox->currentRow(), dialog->DirectoryListBox->navigation().shownItem());
+            QCOMPARE(dialog->DirectoryListBox->highlightedRow(), dialog->DirectoryListBox->navigation().shownItem());
     }
 
     QCOMPARE(dialog->DirEdit->text(), path(folder.toUtf8().constData()));
