@@ -2,10 +2,11 @@
 # Makes every package (tools/package.sh) and uses each as a user would:
 #   - the checksums in SHA256SUMS;
 #   - the .deb: lintian --pedantic on the source and binary packages, the licence, the desktop
-#     entry and the metadata, then "apt-get install ./….deb" on this machine, the installed
-#     brimsel-index and brimsel at work and hardened, the window matched to its desktop entry,
-#     the manual pages rendered, and "apt-get purge" leaving none of the package's files
-#     behind; then the package's own test (debian/tests) run by autopkgtest;
+#     entry and the metadata (its release from debian/changelog), Debian's compiler flags and
+#     the core's tests run by the package build; then "apt-get install ./….deb" on this machine,
+#     the installed brimsel-index and brimsel at work and hardened, the window matched to its
+#     desktop entry, the manual pages rendered, and "apt-get purge" leaving none of the
+#     package's files behind; then the package's own test (debian/tests) run by autopkgtest;
 #   - the installer: run silently under Wine, per machine and then per user, in a Wine prefix
 #     of its own; the installed brimsel-index.exe builds an index, the Start-menu shortcut and
 #     the installed-programs entry are there, and the uninstaller leaves nothing behind;
@@ -84,12 +85,12 @@ has_paths() {
     listing=$(contents)
     for path in "$@"; do grep -qxF "$path" <<<"$listing" || { echo "missing: $path"; return 1; }; done
 }
-check "the .deb holds the programs, desktop entry, icons, metadata, manual pages and completion" has_paths \
+check "the .deb holds the programs, desktop entry, icons, metadata, manual pages, completion and read-me" has_paths \
     /usr/bin/brimsel /usr/bin/brimsel-index /usr/share/applications/brimsel.desktop \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/brimsel.png /usr/share/icons/hicolor/scalable/apps/brimsel.svg \
     /usr/share/metainfo/org.brimsel.Brimsel.metainfo.xml /usr/share/man/man1/brimsel-index.1.gz \
     /usr/share/man/man1/brimsel.1.gz /usr/share/bash-completion/completions/brimsel-index \
-    /usr/share/doc/brimsel/copyright /usr/share/doc/brimsel/changelog.gz
+    /usr/share/doc/brimsel/copyright /usr/share/doc/brimsel/changelog.gz /usr/share/doc/brimsel/README.md.gz
 depends_from_binaries() {
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -159,6 +160,30 @@ screenshots_from_docs() {
     for name in $shown; do [[ -f "$root/docs/$name" ]] || { echo "not in docs/: $name"; return 1; }; done
 }
 check "the metadata's screenshots are those of docs/" screenshots_from_docs
+# The release it names is the changelog's top entry: its version, and its date as written there.
+release_from_changelog() {
+    local date
+    date=$(date -u -d "$(dpkg-parsechangelog -S Date | sed 's/ [-+][0-9]*$//')" +%Y-%m-%d)
+    grep -qF "<release version=\"$BRIMSEL_VERSION\" date=\"$date\">" "$metainfo" ||
+        { echo "no release $BRIMSEL_VERSION of $date:"; grep -A3 '<release ' "$metainfo"; return 1; }
+}
+check "the metadata's release is the changelog's version and date" release_from_changelog
+# Debian's flags alone: the compiler's record in the debug symbols (DW_AT_producer) names -O2 and
+# no later -O3 of CMake's own.
+debian_flags() {
+    local producers
+    local symbols="$scratch/dbgsym" file
+    dpkg-deb -x "$dbgsym" "$symbols"
+    producers=$(find "$symbols" -name '*.debug' -type f | while read -r file; do
+        readelf -z -p .debug_str "$file" 2>/dev/null | grep -o 'GNU C++.*'
+    done | sort -u)
+    [[ -n "$producers" ]] || { echo "no compiler record"; return 1; }
+    echo "$producers" | head -3
+    ! grep -q -- ' -O3' <<<"$producers" && grep -q -- ' -O2' <<<"$producers"
+}
+check "the programs are built with Debian's flags (-O2), without CMake's -O3" debian_flags
+check "the package build ran the core's tests (file layer, index, command line)" \
+    bash -c "[[ \$(grep -c '^100% tests passed, 0 tests failed out of' '$debian_build/build.log') == 3 ]]"
 # The theme's pictures are PNG files of their folder's size.
 icon_sizes() {
     for size in 16 32 48 256; do

@@ -38,8 +38,10 @@ mkdir -p "$source"
 # A tracked file deleted in the working tree is left out (tar warns of it).
 git ls-files -z --cached --others --exclude-standard |
     tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$source"
-# The source package and the binary ones; -us -uc: nothing is signed.
-if ! (cd "$source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$debian/build.log" 2>&1; then
+# The source package and the binary ones; -us -uc: nothing is signed. DEB_BUILD_OPTIONS given
+# to this script (nocheck, noopt) are kept.
+options="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs"
+if ! (cd "$source" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) >"$debian/build.log" 2>&1; then
     tail -n 60 "$debian/build.log" >&2
     echo "dpkg-buildpackage failed; its whole output is in $debian/build.log" >&2
     exit 1

@@ -5,8 +5,10 @@
 #   bash tools/reproducible-check.sh [FIRST_PACKAGES_DIR]
 # FIRST_PACKAGES_DIR is a folder that tools/package.sh has filled: CI names the one that
 # tools/package-test.sh has just made and tried, so only the second build is made here, as a
-# fresh Release build without tests (the .deb in a copy of the source tree in another folder, the
-# Windows programs in a cross build tree of their own). Without it both builds are made here.
+# fresh Release build (the .deb in a copy of the source tree in another folder, the Windows
+# programs in a cross build tree of their own). Without it both builds are made here. The second
+# .deb is built with DEB_BUILD_OPTIONS=nocheck: the core's tests ran in the first, and a package
+# built without them must be the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +22,8 @@ else
     BRIMSEL_PACKAGE_BUILD="$work/first" BRIMSEL_WINDOWS_BUILD="$work/first/win" bash tools/package.sh "$first"
 fi
 second="$work/second/packages"
-BRIMSEL_PACKAGE_BUILD="$work/second" BRIMSEL_WINDOWS_BUILD="$work/second/win" bash tools/package.sh "$second"
+DEB_BUILD_OPTIONS=nocheck BRIMSEL_PACKAGE_BUILD="$work/second" BRIMSEL_WINDOWS_BUILD="$work/second/win" \
+    bash tools/package.sh "$second"
 
 # The files inside two packages that differ, for a .deb (its data) or a zip.
 differing_contents() {
