@@ -29,6 +29,11 @@ set(CPACK_BRIMSEL_PORTABLE_DIR ${PROJECT_BINARY_DIR}/packaging/portable)
 set(CPACK_BRIMSEL_PATH_HELPER ${PROJECT_BINARY_DIR}/win/pathentry/brimsel-pathentry.exe)
 # Uninstall.exe (win/pathentry), which starts the uninstaller NSIS makes and waits for it.
 set(CPACK_BRIMSEL_UNINSTALL_LAUNCHER ${PROJECT_BINARY_DIR}/win/pathentry/brimsel-uninstall.exe)
+# The pictures of the pages and the header, drawn from the icon (packaging/CMakeLists.txt).
+if(BRIMSEL_INSTALLER_PICTURES)
+    set(CPACK_BRIMSEL_WIZARD_PICTURE ${BRIMSEL_INSTALLER_PICTURES}/wizard.bmp)
+    set(CPACK_BRIMSEL_HEADER_PICTURE ${BRIMSEL_INSTALLER_PICTURES}/header.bmp)
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackagingPerGenerator.cmake)
 
 include(CPack)

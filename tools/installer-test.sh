@@ -14,8 +14,9 @@
 #     refuses, with its own exit code and nothing changed (files, installed-programs entry),
 #     to replace a program that is running or a file another program holds, to put this
 #     version over a newer one, and to install for all users over an installation for this
-#     user or the reverse. With pages, on a virtual X server, it asks to retry or cancel
-#     over a file another program holds, and Retry installs once the file is free.
+#     user or the reverse. With pages, on a virtual X server, it shows Brimsel's own pictures
+#     (drawn from the icon as packaging/windows/installer-pictures.txt says), asks to retry or
+#     cancel over a file another program holds, and Retry installs once the file is free.
 #   - Explorer's verb on folders and on a folder's background, and the PATH, for each scope:
 #     a PATH of over 2,000 characters (REG_EXPAND_SZ for the user, REG_SZ for the system)
 #     gets the folder at its end and is byte for byte as it was after the uninstall; a new
@@ -380,6 +381,7 @@ asks() {
     question=
     mark_installation "$user_folder"
     before=$(state "$user_folder" "$user_key")
+    touch "$scratch/started"
     "$wine" "$installer" </dev/null >/dev/null 2>&1 &
     pages=$!
     held+=($pages)
@@ -416,7 +418,30 @@ retries() {
     wait "$pages" 2>/dev/null || true
     ! grep -l 'installed before' "$user_folder"/*
 }
+# The pictures it shows, as NSIS unpacks them into its temporary folder (modern-NAME.bmp): those
+# that packaging/windows/installer-pictures.txt makes of the program icon, drawn again here.
+draw_pictures() {
+    local name width height top bottom size left upper
+    mkdir -p "$scratch/pictures"
+    while read -r name width height top bottom size left upper; do
+        rsvg-convert --width="$size" --height="$size" --output="$scratch/pictures/icon-$size.png" app/icons/brimsel.svg
+        python3 packaging/windows/installer-picture.py "$scratch/pictures/$name.bmp" "$width" "$height" "$top" "$bottom" \
+            "$scratch/pictures/icon-$size.png" "$left" "$upper"
+    done < <(grep '^[a-z]' packaging/windows/installer-pictures.txt)
+}
+draw_pictures
+# shows_pictures NAME...: the program started last (after $scratch/started) has unpacked each
+# picture, Brimsel's own.
+shows_pictures() {
+    local name shown
+    for name in "$@"; do
+        shown=$(find "$WINEPREFIX/drive_c/users" -path '*/Temp/ns*.tmp/modern-'"$name"'.bmp' -newer "$scratch/started" | head -1)
+        [[ -n "$shown" ]] || { echo "no modern-$name.bmp unpacked"; return 1; }
+        cmp "$shown" "$scratch/pictures/$name.bmp" || return 1
+    done
+}
 check "with pages, over a held file, the installer asks to retry or cancel" asks
+check "... its welcome page and header show Brimsel's own pictures, drawn from its icon" shows_pictures wizard header
 check "... Cancel ends it with its exit code, nothing changed" cancels
 check "with pages, over a held file, the installer asks again" asks
 exec 4>&-
@@ -572,12 +597,14 @@ check "... leaving that PATH as it was" same_text PATH "$multi_before" "$(export
 cancels_uninstall() {
     local before window=
     before=$(state "$user_folder" "$user_key")
+    touch "$scratch/started"
     "$wine" "$user_folder/Uninstall.exe" /CurrentUser </dev/null >/dev/null 2>&1 &
     local running=$!
     held+=($running)
     window=$(shown_window 'Brimsel')
     [[ -n "$window" ]] || { echo "no uninstaller window"; return 1; }
     [[ ! -e "$user_folder/Uninstall.exe" ]] || { echo "Uninstall.exe stayed in the folder while it waited"; return 1; }
+    shows_pictures header || { echo "the uninstaller's header is not Brimsel's"; return 1; }
     keys "$window" Escape
     local status=0
     wait "$running" || status=$?

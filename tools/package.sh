@@ -52,6 +52,9 @@ if [[ ! -f "$windows/CMakeCache.txt" ]]; then
     cmake -S . -B "$windows" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DBRIMSEL_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DBRIMSEL_GUI=OFF >/dev/null
 fi
+# Configured again, keeping its settings, so that a tool installed since (python3, which draws
+# the installer's pictures) is found.
+cmake "$windows" >/dev/null
 cmake --build "$windows" -j "$jobs"
 # CPack stages the packages in a folder of the build tree; only the packages come out.
 staging="$windows/cpack"

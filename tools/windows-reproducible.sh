@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows release twice, each in a build folder of its own started afresh, packs
-# each with CPack, and compares brimsel.exe, brimsel-index.exe, the installer and the zip
-# byte for byte: one commit must make the same files in any folder.
+# each with CPack, and compares brimsel.exe, brimsel-index.exe, the installer's helpers
+# (Uninstall.exe, the PATH's helper) and pictures, the installer and the zip byte for byte: one
+# commit must make the same files in any folder.
 #   bash tools/windows-reproducible.sh [BUILD_DIR_1 BUILD_DIR_2]
 # (build/win-repro-1 and build/win-repro-2 by default; both are emptied first.) As in
 # tools/package.sh, SOURCE_DATE_EPOCH is the last commit's time unless it is set. Two whole
@@ -27,7 +28,9 @@ done
 
 version=$(sed -n 's/^project(Brimsel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 different=0
-for file in win/window/brimsel.exe cli/brimsel-index.exe "cpack/brimsel-$version-win64.exe" "cpack/brimsel-$version-win64.zip"; do
+for file in win/window/brimsel.exe cli/brimsel-index.exe win/pathentry/brimsel-uninstall.exe \
+    win/pathentry/brimsel-pathentry.exe packaging/installer/wizard.bmp packaging/installer/header.bmp \
+    "cpack/brimsel-$version-win64.exe" "cpack/brimsel-$version-win64.zip"; do
     if cmp "$first/$file" "$second/$file"; then
         echo "same: $file"
     else
