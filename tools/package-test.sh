@@ -3,7 +3,8 @@
 #   - the checksums in SHA256SUMS;
 #   - the .deb: lintian --pedantic on the source and binary packages, the licence, the desktop
 #     entry and the metadata (its release from debian/changelog), Debian's compiler flags and
-#     the core's tests run by the package build; then "apt-get install ./….deb" on this machine,
+#     the core's tests run by the package build; the desktop's default for folders (xdg-mime)
+#     kept while "Open With" offers Brimsel; then "apt-get install ./….deb" on this machine,
 #     the installed brimsel-index and brimsel at work and hardened, the window matched to its
 #     desktop entry, the manual pages rendered, and "apt-get purge" leaving none of the
 #     package's files behind; then the package's own test (debian/tests) run by autopkgtest;
@@ -199,12 +200,53 @@ if dpkg-query -W -f='${Status}' brimsel 2>/dev/null | grep -q "installed"; then
     echo "brimsel is installed on this machine already; remove it first (apt-get purge brimsel)" >&2
     exit 1
 fi
+# --- Folders: "Open With" offers Brimsel, and the file manager stays their default -----------------
+# The entry takes a folder (MimeType=inode/directory), so it joins the system's mimeinfo.cache,
+# which lists each type's programs sorted by name: where nothing names a default, xdg-mime and
+# GIO take the first there, and brimsel.desktop comes before most file managers. What keeps the
+# file manager the default is a [Default Applications] line in a mimeapps.list: the desktop's
+# (Debian's GNOME: gnome-mimeapps.list of gnome-session-common, "inode/directory=
+# org.gnome.Nautilus.desktop", read in a session whose XDG_CURRENT_DESKTOP is GNOME) or the
+# user's own. The package writes none. A stand-in file manager of that name lies in a data
+# folder searched after /usr/share, so that only such a line can keep it ahead of the package.
+file_manager="$scratch/file-manager"
+mkdir -p "$file_manager/share/applications" "$file_manager/home" "$file_manager/chosen"
+printf '[Desktop Entry]\nType=Application\nName=Files\nExec=true %%U\nMimeType=inode/directory;\n' \
+    >"$file_manager/share/applications/org.gnome.Nautilus.desktop"
+update-desktop-database "$file_manager/share/applications"
+printf '[Default Applications]\ninode/directory=org.gnome.Nautilus.desktop\n' >"$file_manager/chosen/mimeapps.list"
+# in_session DESKTOP CONFIG COMMAND...: COMMAND as a session of DESKTOP ("" for none) runs it, with
+# CONFIG as the user's configuration folder.
+in_session() {
+    local desktop=$1 config=$2
+    shift 2
+    env -i PATH="$PATH" HOME="$file_manager/home" XDG_CONFIG_HOME="$config" XDG_CURRENT_DESKTOP="$desktop" \
+        XDG_DATA_DIRS="/usr/local/share:/usr/share:$file_manager/share" "$@"
+}
+folders_default() { in_session "$1" "$2" xdg-mime query default inode/directory; }
+# offers_brimsel: "Open With" for a folder (GIO's programs for the type) lists Brimsel.
+offers_brimsel() { in_session "" "$file_manager/home/.config" gio mime inode/directory | grep -F brimsel.desktop; }
+gnome_defaults=/usr/share/applications/gnome-mimeapps.list
+check "GNOME's defaults name its file manager for folders ($gnome_defaults)" \
+    grep -qxF inode/directory=org.gnome.Nautilus.desktop "$gnome_defaults"
+gnome_before=$(folders_default GNOME "$file_manager/home/.config")
+chosen_before=$(folders_default "" "$file_manager/chosen")
+check "before the package: a GNOME session opens folders with its file manager" test "$gnome_before" == org.gnome.Nautilus.desktop
+check "before the package: so does a session where the user chose it" test "$chosen_before" == org.gnome.Nautilus.desktop
+check "before the package: \"Open With\" offers no Brimsel for folders" eval '! offers_brimsel'
+
 export DEBIAN_FRONTEND=noninteractive
 # Its dependencies are on this machine already (the build needed them); apt waits for dpkg's
 # lock where another install holds it.
 apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; exit 1; }
 dpkg-query -L brimsel >"$scratch/installed-files"
 
+check "installed: \"Open With\" offers Brimsel for folders" offers_brimsel
+check "installed: a GNOME session still opens folders with its file manager" \
+    test "$(folders_default GNOME "$file_manager/home/.config")" == "$gnome_before"
+check "installed: so does a session where the user chose it" test "$(folders_default "" "$file_manager/chosen")" == "$chosen_before"
+check "the entry starts brimsel on the folder it is given" has_lines /usr/share/applications/brimsel.desktop \
+    "Exec=brimsel %f" "MimeType=inode/directory;"
 check "the installed brimsel-index tells its version" bash -c '[[ "$(/usr/bin/brimsel-index --version)" == "brimsel-index ${BRIMSEL_VERSION}" ]]'
 installed_index_build() {
     collection "$scratch/Musica"
