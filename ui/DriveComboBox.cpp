@@ -3,11 +3,15 @@
 #include "DirectoryListBox.h"
 #include "Pictures.h"
 #include "StandardErrorReport.h"
+#include "controls/FocusMark.h"
 #include "forms/DriveSelector.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace brimsel::ui {
 
@@ -46,6 +50,20 @@ void TDriveComboBox::followList()
     const QSignalBlocker quiet(this);
     setCurrentIndex(list_->navigation().selectedVolume());
     markShownDrive();
+}
+
+void TDriveComboBox::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QStyleOptionComboBox shown;
+    initStyleOption(&shown);
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    controls::drawFocusMark(
+        painter, style()->subControlRect(QStyle::CC_ComboBox, &shown, QStyle::SC_ComboBoxEditField, this),
+        colours.color(QPalette::Button), colours.color(QPalette::ButtonText), colours.color(QPalette::Button));
 }
 
 void TDriveComboBox::hidePopup()

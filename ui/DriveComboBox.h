@@ -23,6 +23,11 @@ public:
 
     void hidePopup() override;
 
+protected:
+    // Marks the keyboard focus around the drive shown (controls::drawFocusMark): styles draw it
+    // as a change of the frame's shade.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void showVolumes();
     void followList();

@@ -4,6 +4,7 @@
 #include "AccessKeys.h"
 #include "AccessibleForms.h"
 #include "FieldKeys.h"
+#include "FocusMarkedCheckBox.h"
 #include "FormFont.h"
 #include "FormFrontEnd.h"
 #include "ModalRun.h"
@@ -99,7 +100,7 @@ void TMainForm::createControls()
     TitleEdit = place(new QLineEdit(this), control("TitleEdit"));
     TitleEdit->setValidator(new TitleValidator(codec_, TitleEdit));
 
-    TitleCheckBox = place(new QCheckBox(caption("TitleCheckBox"), this), control("TitleCheckBox"));
+    TitleCheckBox = place(new FocusMarkedCheckBox(caption("TitleCheckBox"), this), control("TitleCheckBox"));
 
     // Folders and files may be dropped anywhere on the window, the fields included, and fill the
     // folder field; the fields take no dropped text of their own.

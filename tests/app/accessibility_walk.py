@@ -442,6 +442,8 @@ def walk(heard, music, other, title, opened_log):
              % ', '.join(describe(item) for item in controlled))
     step('the main window reads top to bottom, then left to right; the check box controls the title field')
 
+    box = find(frame, 'check box', TITLE)
+    box_unfocused = shot(box)
     # The folder, typed into the field that has the focus from the start.
     type_text(music)
     wait_for('the folder typed into the field', lambda: text_of(find(frame, 'text', FOLDER)) == music)
@@ -449,6 +451,7 @@ def walk(heard, music, other, title, opened_log):
     # Tab skips the title field while it is off; Space ticks the box, which turns the field on.
     keys('Tab')
     expect_focus(frame, 'check box', TITLE, 'Tab')
+    expect_focus_mark(shot(box), box_unfocused, extents(box), 'the title check box')
     keys('space')
     wait_for('the box ticked and the title field on',
              lambda: {'checked'} <= states_of(find(frame, 'check box', TITLE))
@@ -491,10 +494,12 @@ def walk(heard, music, other, title, opened_log):
     expect_activations(heard, mark, 'Brimsel v1.1', ['deactivate'], 'the folder dialog opened')
     if 'active' in states_of(frame):
         fail('the main frame says it is active behind the folder dialog')
-    ok_focused = shot(ok)
+    drives = find(dialog, 'combo box', 'Unit\u00e0')
+    ok_focused, drives_unfocused = shot(ok), shot(drives)
     keys('Tab')
     only_focus(dialog, 'combo box', 'Unit\u00e0', 'Tab from OK')
     expect_focus_mark(ok_focused, shot(ok), extents(ok), 'OK as the folder dialog opens')
+    expect_focus_mark(shot(drives), drives_unfocused, extents(drives), 'the drive selector')
     drive = expect_current_drive(dialog)
     step('the folder dialog opened with the focus on OK alone, seen and heard first; the drive selector reads "%s"'
          % drive)
