@@ -7,6 +7,7 @@
 #include <iostream>
 
 #ifdef _WIN32
+#include "Win32ConsoleInput.h"
 #include "platform/Win32Console.h"
 #else
 #include <csignal>
@@ -33,10 +34,12 @@ int run(const std::vector<std::string>& args, bool interactive)
 
 #ifdef _WIN32
 // The wide entry point, so that arguments arrive whole whatever the ANSI code page lacks; the
-// texts reach a console as UTF-16 and pipes or files as UTF-8.
+// texts reach a console as UTF-16 and pipes or files as UTF-8, and a console's answers are
+// read as UTF-16 too.
 int wmain(int argc, wchar_t** argv)
 {
     const brimsel::platform::Win32ConsoleOutput consoleOutput;
+    const brimsel::cli::Win32ConsoleInput consoleInput;
     return run(brimsel::platform::argumentsAsUtf8(argc, argv), brimsel::platform::standardInputIsConsole());
 }
 #else
