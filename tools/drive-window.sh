@@ -93,6 +93,11 @@ if xprop="$(command -v xprop)"; then
     BRIMSEL_XPROP="$(winpath "$xprop")"
 fi
 
+# A folder vanishes under a Windows program when another program of the system removes it: the
+# driver does that through the host's rmdir, which no handle Wine holds on a folder stops.
+export BRIMSEL_RMDIR
+BRIMSEL_RMDIR="$(winpath "$(command -v rmdir)")"
+
 driven="$scratch/Guidata/Musica"
 # Names outside the code page and disc folders in any case, so that the index the window writes
 # can be held against the native command line's byte for byte.

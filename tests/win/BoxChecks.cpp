@@ -45,12 +45,18 @@ int captionTextWidth(const std::wstring& caption, unsigned dpi)
     return size.cx;
 }
 
-// The height of a line of the windows' font, "MS Sans Serif" at 8 points, at `dpi`.
+// The windows' font, "MS Sans Serif" at 8 points, at `dpi`.
+HFONT formsFont(unsigned dpi)
+{
+    return CreateFontW(-MulDiv(8, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       L"MS Sans Serif");
+}
+
+// The height of a line of the windows' font at `dpi`.
 int lineHeight(unsigned dpi)
 {
-    const HFONT font = CreateFontW(-MulDiv(8, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    const HFONT font = formsFont(dpi);
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, font);
     TEXTMETRICW metrics{};
@@ -59,6 +65,22 @@ int lineHeight(unsigned dpi)
     ReleaseDC(nullptr, screen);
     DeleteObject(font);
     return metrics.tmHeight;
+}
+
+// The size `text` takes in the windows' font at `dpi`, broken at its spaces into lines of at most
+// `width` pixels; wider than `width` when a word is.
+SIZE wrappedSize(const std::wstring& text, int width, unsigned dpi)
+{
+    const HFONT font = formsFont(dpi);
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    RECT size{0, 0, width, 0};
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &size,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return SIZE{size.right, size.bottom};
 }
 
 bool samePlace(const RECT& place, const brimsel::forms::Rect& expected)
@@ -83,6 +105,43 @@ void checkCaptionRoom(Report& report, HWND box, unsigned dpi)
     report.check(client.right >= needed,
                  "the box \"" + brimsel::platform::narrowName(caption) + "\" is " + std::to_string(client.right)
                      + " pixels wide, room for its caption in a title bar (" + std::to_string(needed) + ")");
+}
+
+void checkShownWhole(Report& report, HWND box, unsigned dpi)
+{
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const std::string at = " at " + std::to_string(dpi) + " dpi";
+    report.check(frame.left >= 0 && frame.top >= 0 && frame.right <= width && frame.bottom <= height,
+                 "the box lies at " + describe(frame) + at + ", within the screen of " + std::to_string(width) + "x"
+                     + std::to_string(height));
+    const HWND text = GetDlgItem(box, TextId);
+    if (!report.check(text != nullptr, "the box has its text"))
+        return;
+    const RECT place = placeIn(box, text);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(text, GWL_STYLE));
+    if (className(text) != L"Edit") {
+        const SIZE needed = wrappedSize(fieldText(text), place.right - place.left, dpi);
+        report.check(needed.cx <= place.right - place.left && needed.cy <= place.bottom - place.top,
+                     "its text, " + describe(place) + at + ", holds all it says, broken at its spaces ("
+                         + std::to_string(needed.cx) + "x" + std::to_string(needed.cy) + ")");
+        return;
+    }
+    // A text the screen cannot hold scrolls: a read-only field that Tab reaches, whose last line
+    // scrolls into view.
+    report.check((style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP))
+                     == (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP),
+                 "its text, " + describe(place) + at + ", scrolls, read-only, and Tab reaches it");
+    const auto lines = static_cast<int>(SendMessageW(text, EM_GETLINECOUNT, 0, 0));
+    SendMessageW(text, WM_VSCROLL, SB_BOTTOM, 0);
+    const auto first = static_cast<int>(SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0));
+    const int shown = (place.bottom - place.top) / lineHeight(dpi);
+    report.check(first > 0 && first + shown >= lines,
+                 "its " + std::to_string(lines) + " lines scroll until the last is shown (first shown: "
+                     + std::to_string(first) + ", " + std::to_string(shown) + " at once)");
+    SendMessageW(text, WM_VSCROLL, SB_TOP, 0);
 }
 
 void checkBoxLayout(Report& report, HWND box, unsigned dpi)

@@ -15,4 +15,9 @@ void checkCaptionRoom(Report& report, HWND box, unsigned dpi);
 /// at `dpi` for a text of the size the box shows, and that the box is that layout's size.
 void checkBoxLayout(Report& report, HWND box, unsigned dpi);
 
+/// Checks that `box`, laid out at `dpi`, lies wholly on the screen, frame included, and that its
+/// text control is large enough for its whole text as the windows' font at `dpi` draws it,
+/// broken at its spaces: nothing of it is cut off or runs off the box.
+void checkShownWhole(Report& report, HWND box, unsigned dpi);
+
 } // namespace driver

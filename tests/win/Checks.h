@@ -40,4 +40,19 @@ void checkHighDpi(Report& report, const Setup& setup);
 /// dpi: each takes the place the system suggests and lays itself out again at the new dpi.
 void checkDpiChange(Report& report, const Setup& setup);
 
+/// What the index command's boxes tell beside their described texts: nothing more when there is
+/// nothing to report, the change line below the question, what a build left out or altered below
+/// the success message, a long report cut to its first lines with the box on the screen at 96
+/// and 144 dpi, and each box read whole from another process.
+void checkReports(Report& report, const Setup& setup);
+
+/// The folder given on the command line (a folder, a file, a missing path, several, a name
+/// outside every code page, none) and dropped on the main window (a folder, a file, several,
+/// what is no local path).
+void checkGivenFolder(Report& report, const Setup& setup);
+
+/// The folder dialog when the working folder vanished under the program, before the dialog first
+/// opened and between two openings.
+void checkVanishedFolder(Report& report, const Setup& setup);
+
 } // namespace driver

@@ -17,27 +17,6 @@
 namespace driver {
 namespace {
 
-// Sets this prefix's dpi, which each program reads as it starts, for the programs `run` starts,
-// and the usual dpi again afterwards.
-void withPrefixDpi(Report& report, DWORD dpi, const std::function<void()>& run)
-{
-    HKEY desktop = nullptr;
-    const bool set = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
-                                     nullptr, &desktop, nullptr)
-            == ERROR_SUCCESS
-        && RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi)
-            == ERROR_SUCCESS;
-    if (desktop)
-        RegCloseKey(desktop);
-    if (report.check(set, "the prefix is set to " + std::to_string(dpi) + " dpi"))
-        run();
-    HKEY reset = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &reset) == ERROR_SUCCESS) {
-        RegDeleteValueW(reset, L"LogPixels");
-        RegCloseKey(reset);
-    }
-}
-
 void checkClient(Report& report, HWND window, int width, int height)
 {
     RECT client{};

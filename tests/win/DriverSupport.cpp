@@ -2,6 +2,7 @@
 
 #include "platform/Win32Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -33,12 +34,16 @@ std::string windowTextUtf8(HWND window)
 
 std::wstring fieldText(HWND field)
 {
-    wchar_t buffer[1024] = {};
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(field, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, StepLimitMs, &length))
+        return L"<no answer>";
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(field, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL,
+    if (!SendMessageTimeoutW(field, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_NORMAL,
                              StepLimitMs, &copied))
         return L"<no answer>";
-    return std::wstring(buffer, copied);
+    buffer.resize(std::min<std::size_t>(copied, buffer.size()));
+    return buffer;
 }
 
 std::string fieldTextUtf8(HWND field)
@@ -83,9 +88,42 @@ RECT placeIn(HWND parent, HWND child)
     return place;
 }
 
-bool Program::start(const std::wstring& exe, const std::wstring& folder)
+namespace {
+
+// `argument` between quotes as CommandLineToArgvW reads it back: the backslashes before a quote,
+// and before the closing one, doubled, and each quote escaped.
+std::wstring quoted(const std::wstring& argument)
+{
+    std::wstring result = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        result.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        result += c;
+    }
+    result.append(2 * backslashes, L'\\');
+    return result + L"\"";
+}
+
+} // namespace
+
+std::wstring commandLineOf(const std::vector<std::wstring>& arguments)
+{
+    std::wstring line;
+    for (const std::wstring& argument : arguments)
+        line += (line.empty() ? L"" : L" ") + quoted(argument);
+    return line;
+}
+
+bool Program::start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments)
 {
     std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -152,9 +190,12 @@ HWND findMessageBox(const Program& program, const wchar_t* caption)
 
 std::string messageText(HWND box)
 {
-    wchar_t buffer[512] = {};
-    GetDlgItemTextW(box, 0xFFFF, buffer, static_cast<int>(std::size(buffer)));
-    return narrowName(buffer);
+    // A text that scrolls is in an edit, whose lines end in "\r\n".
+    std::string text;
+    for (const char c : fieldTextUtf8(GetDlgItem(box, 0xFFFF)))
+        if (c != '\r')
+            text += c;
+    return text;
 }
 
 bool answer(HWND box, int answer)
@@ -232,9 +273,27 @@ long long albumCount(const std::wstring& folder)
     return count;
 }
 
-HWND startMainWindow(Report& report, Program& program, const Setup& setup)
+std::wstring besideSample(const Setup& setup, const std::wstring& name)
 {
-    if (!report.check(program.start(setup.exe, setup.folder), "brimsel.exe starts"))
+    return setup.folder.substr(0, setup.folder.rfind(L'\\') + 1) + name;
+}
+
+void makeFolders(const std::wstring& path)
+{
+    for (std::size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
+        CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+    CreateDirectoryW(path.c_str(), nullptr);
+}
+
+void makeFile(const std::wstring& path)
+{
+    const FileHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+HWND startMainWindow(Report& report, Program& program, const Setup& setup, const std::wstring& arguments)
+{
+    if (!report.check(program.start(setup.exe, setup.folder, arguments), "brimsel.exe starts"))
         return nullptr;
     WaitForInputIdle(program.process(), StartLimitMs);
     const HWND main = findWindowOf(program, L"Brimsel v1.1", nullptr, StartLimitMs);
@@ -252,6 +311,25 @@ std::wstring listLineText(HWND list, int line)
         SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
     return text;
+}
+
+void withPrefixDpi(Report& report, DWORD dpi, const std::function<void()>& run)
+{
+    HKEY desktop = nullptr;
+    const bool set = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                                     nullptr, &desktop, nullptr)
+            == ERROR_SUCCESS
+        && RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi)
+            == ERROR_SUCCESS;
+    if (desktop)
+        RegCloseKey(desktop);
+    if (report.check(set, "the prefix is set to " + std::to_string(dpi) + " dpi"))
+        run();
+    HKEY reset = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &reset) == ERROR_SUCCESS) {
+        RegDeleteValueW(reset, L"LogPixels");
+        RegCloseKey(reset);
+    }
 }
 
 } // namespace driver

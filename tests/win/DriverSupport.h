@@ -7,8 +7,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace driver {
 
@@ -59,6 +61,10 @@ std::string describe(const RECT& rect);
 /// The rectangle of `child` in the client coordinates of `parent`.
 RECT placeIn(HWND parent, HWND child);
 
+/// `arguments` as a command line's arguments, each quoted so that CommandLineToArgvW gives it
+/// back as it is.
+std::wstring commandLineOf(const std::vector<std::wstring>& arguments);
+
 /// The program under test, terminated when the driver leaves before it has ended by itself.
 class Program {
 public:
@@ -67,8 +73,9 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
-    /// Starts `exe` with `folder` as its current directory.
-    bool start(const std::wstring& exe, const std::wstring& folder);
+    /// Starts `exe` with `folder` as its current directory and `arguments` after its quoted name
+    /// on its command line, as they stand (commandLineOf quotes a list).
+    bool start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments = {});
     HANDLE process() const { return process_.get(); }
     DWORD id() const { return id_; }
     bool hasEnded(DWORD limitMs) const;
@@ -85,7 +92,7 @@ HWND findWindowOf(const Program& program, const wchar_t* caption, const wchar_t*
                   DWORD limitMs = StepLimitMs);
 /// A message box of the program: a visible top-level dialog with that caption in its process.
 HWND findMessageBox(const Program& program, const wchar_t* caption);
-/// The text a message box shows.
+/// The text a message box shows, however long.
 std::string messageText(HWND box);
 /// Answers a message box with `answer` and waits for it to go; true when it went.
 bool answer(HWND box, int answer);
@@ -113,8 +120,20 @@ struct Setup {
     std::wstring folder; ///< a sample collection the checks may build indexes in
 };
 
+/// The folder named `name` beside the sample collection, where a check makes a collection of its
+/// own.
+std::wstring besideSample(const Setup& setup, const std::wstring& name);
+/// Makes the folder `path` and the folders above it.
+void makeFolders(const std::wstring& path);
+/// Makes an empty file at `path`.
+void makeFile(const std::wstring& path);
+
 /// Starts brimsel.exe in `setup.folder` and waits for its main window; null (and a failed
-/// check) when it does not come.
-HWND startMainWindow(Report& report, Program& program, const Setup& setup);
+/// check) when it does not come. `arguments` follow its name on its command line as they stand.
+HWND startMainWindow(Report& report, Program& program, const Setup& setup, const std::wstring& arguments = {});
+
+/// Sets this prefix's dpi, which each program reads as it starts, for the programs `run` starts,
+/// and the usual dpi again afterwards.
+void withPrefixDpi(Report& report, DWORD dpi, const std::function<void()>& run);
 
 } // namespace driver

@@ -4,6 +4,7 @@
 // About dialog's links reached by Tab and opened with Enter and Space.
 #include "AboutParts.h"
 #include "ActivationChecks.h"
+#include "BoxTexts.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 #include "ScreenPixels.h"
@@ -18,8 +19,6 @@ namespace {
 
 using brimsel::forms::selectDirForm;
 
-const char* const Created = "Creazione del file ALBUMS.INF effettuata con successo.";
-const char* const ReplaceQuestion = "File ALBUMS.INF esistente. Sostituirlo ?";
 const wchar_t* const Title = L"Raccolta";
 // Long enough for a window to have acted on a key it was sent, were it going to.
 constexpr DWORD SettleMs = 500;
@@ -38,7 +37,7 @@ bool focusComes(Report& report, HWND any, HWND control, const std::string& what)
 }
 
 // A box comes with `text`, and `key` answers it.
-bool answerByKey(Report& report, const Program& program, const wchar_t* caption, const char* text,
+bool answerByKey(Report& report, const Program& program, const wchar_t* caption, const std::string& text,
                  std::initializer_list<WORD> key, const std::string& keyName)
 {
     const HWND box = findMessageBox(program, caption);
@@ -78,7 +77,7 @@ bool checkBuildByKeys(Report& report, const Program& program, HWND main, const s
                       "the folder is typed into DirEdit (\"" + fieldTextUtf8(field) + "\")"))
         return false;
     pressKeys({VK_RETURN});
-    if (!answerByKey(report, program, L"Information", Created, {VK_RETURN}, "Enter"))
+    if (!answerByKey(report, program, L"Information", createdInSample(albumCount(folder)), {VK_RETURN}, "Enter"))
         return false;
     const std::string built = readIndex(folder);
     report.check(static_cast<long long>(built.size()) == RecordSize * (1 + albumCount(folder)),
@@ -87,7 +86,7 @@ bool checkBuildByKeys(Report& report, const Program& program, HWND main, const s
     if (!focusComes(report, main, field, "the focus is back in DirEdit"))
         return false;
     pressKeys({VK_RETURN});
-    if (!answerByKey(report, program, L"Warning", ReplaceQuestion, {'N'}, "N"))
+    if (!answerByKey(report, program, L"Warning", questionTelling(NoDifference), {'N'}, "N"))
         return false;
     return report.check(readIndex(folder) == built, "ALBUMS.INF is left as it was");
 }
@@ -111,8 +110,10 @@ bool checkTitleByKeys(Report& report, const Program& program, HWND main, const s
     typeText(Title);
     pollUntil([&] { return fieldText(titleField) == Title; }, StepLimitMs);
     pressKeys({VK_RETURN});
-    if (!answerByKey(report, program, L"Warning", ReplaceQuestion, {'Y'}, "Y")
-        || !answerByKey(report, program, L"Information", Created, {VK_RETURN}, "Enter"))
+    const std::string titleAdded = "0 album nuovi, 0 rimossi, 0 con un numero di CD diverso; il titolo \xC2\xAB"
+        + brimsel::platform::narrowName(Title) + "\xC2\xBB verrebbe aggiunto.";
+    if (!answerByKey(report, program, L"Warning", questionTelling(titleAdded), {'Y'}, "Y")
+        || !answerByKey(report, program, L"Information", createdInSample(albumCount(folder)), {VK_RETURN}, "Enter"))
         return false;
     const std::string built = readIndex(folder);
     return report.check(built.find("Raccolta") != std::string::npos, "Enter in the title field builds with the title");

@@ -1,4 +1,5 @@
 #include "ActivationChecks.h"
+#include "BoxTexts.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 #include "TextChecks.h"
@@ -10,9 +11,6 @@
 namespace driver {
 
 namespace {
-
-const char* const Created = "Creazione del file ALBUMS.INF effettuata con successo.";
-const char* const ReplaceQuestion = "File ALBUMS.INF esistente. Sostituirlo ?";
 
 // Clicks "&Esegui" the way a person does, without waiting for the click to finish: it runs
 // until the message box it shows is answered.
@@ -113,7 +111,7 @@ bool checkBuildAndDecline(Report& report, const Program& program, HWND main, con
     HWND box = findMessageBox(program, L"Information");
     if (!report.check(box != nullptr, "\"&Esegui\" shows a box captioned \"Information\""))
         return false;
-    report.check(messageText(box) == Created, "it says \"" + messageText(box) + "\"");
+    report.check(messageText(box) == createdInSample(albumCount(folder)), "it says \"" + messageText(box) + "\"");
     if (!report.check(answer(box, IDOK), "OK closes it"))
         return false;
     bool exists = false;
@@ -128,7 +126,7 @@ bool checkBuildAndDecline(Report& report, const Program& program, HWND main, con
     box = findMessageBox(program, L"Warning");
     if (!report.check(box != nullptr, "\"&Esegui\" again asks in a box captioned \"Warning\""))
         return false;
-    report.check(messageText(box) == ReplaceQuestion, "it asks \"" + messageText(box) + "\"");
+    report.check(messageText(box) == questionTelling(NoDifference), "it asks \"" + messageText(box) + "\"");
     if (!report.check(answer(box, IDNO), "No closes it"))
         return false;
     // The command is over when the window takes input again.

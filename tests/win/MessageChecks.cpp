@@ -1,5 +1,6 @@
 #include "ActivationChecks.h"
 #include "BoxChecks.h"
+#include "BoxTexts.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 
@@ -11,8 +12,6 @@
 namespace driver {
 namespace {
 
-const char* const Created = "Creazione del file ALBUMS.INF effettuata con successo.";
-const char* const ReplaceQuestion = "File ALBUMS.INF esistente. Sostituirlo ?";
 const char* const WrongDirectory = "Directory inserita incorretta";
 
 std::string buttonText(HWND box, int id)
@@ -66,7 +65,7 @@ void checkPictures(Report& report, HWND main)
 }
 
 // Builds and answers the box that comes; the box must have the caption, text and buttons given.
-HWND expectBox(Report& report, const Program& program, const wchar_t* caption, const char* text)
+HWND expectBox(Report& report, const Program& program, const wchar_t* caption, const std::string& text)
 {
     const HWND box = findMessageBox(program, caption);
     if (!report.check(box != nullptr, "a box captioned \"" + brimsel::platform::narrowName(caption) + "\" comes"))
@@ -81,7 +80,7 @@ void checkQuestion(Report& report, const Program& program, HWND main, const std:
     const std::wstring index = folder + L"\\ALBUMS.INF";
     SetWindowTextW(mainControl(main, "DirEdit"), folder.c_str());
     clickBuild(main);
-    HWND box = expectBox(report, program, L"Information", Created);
+    HWND box = expectBox(report, program, L"Information", createdInSample(albumCount(folder)));
     if (!box)
         return;
     report.check(buttonText(box, IDOK) == "OK", "its button reads \"" + buttonText(box, IDOK) + "\"");
@@ -92,7 +91,7 @@ void checkQuestion(Report& report, const Program& program, HWND main, const std:
 
     // Esc on the question keeps the index.
     clickBuild(main);
-    box = expectBox(report, program, L"Warning", ReplaceQuestion);
+    box = expectBox(report, program, L"Warning", questionTelling(NoDifference));
     if (!box)
         return;
     report.check(buttonText(box, IDYES) == "&Yes" && buttonText(box, IDNO) == "&No",
@@ -109,9 +108,10 @@ void checkQuestion(Report& report, const Program& program, HWND main, const std:
     CreateDirectoryW(added.c_str(), nullptr);
     pollUntil([&] { return IsWindowEnabled(main) != FALSE; }, StepLimitMs);
     clickBuild(main);
-    box = expectBox(report, program, L"Warning", ReplaceQuestion);
+    box = expectBox(report, program, L"Warning",
+                    questionTelling("1 album nuovo, 0 rimossi, 0 con un numero di CD diverso."));
     if (box && report.check(answer(box, IDYES), "\"&Yes\" closes the question")) {
-        box = expectBox(report, program, L"Information", Created);
+        box = expectBox(report, program, L"Information", createdInSample(albumCount(folder)));
         if (box)
             answer(box, IDOK);
         const std::string replaced = readFile(index, exists);
@@ -145,7 +145,9 @@ void checkErrorReport(Report& report, const Program& program, HWND main, const s
         return;
     SetWindowTextW(mainControl(main, "DirEdit"), folder.c_str());
     clickBuild(main);
-    HWND box = expectBox(report, program, L"Warning", ReplaceQuestion);
+    // Held open, the old index cannot be read either (a sharing violation): the change line says
+    // so.
+    HWND box = expectBox(report, program, L"Warning", questionTelling("Impossibile leggerlo (I/O error 32)."));
     if (!box || !answer(box, IDYES))
         return;
     box = findMessageBox(program, L"Brimsel v1.0");

@@ -5,11 +5,9 @@
 #include "AccessibleText.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
+#include "RemoteAccessible.h"
 
 #include "platform/Win32Text.h"
-
-#include <oleacc.h>
-#include <wrl/client.h>
 
 #include <string>
 
@@ -22,36 +20,10 @@ using brimsel::test::roleOf;
 using brimsel::test::shortcutOf;
 using Microsoft::WRL::ComPtr;
 
-// This thread in an apartment for as long as the checks hold objects.
-class Apartment {
-public:
-    Apartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~Apartment()
-    {
-        if (joined_)
-            CoUninitialize();
-    }
-    Apartment(const Apartment&) = delete;
-    Apartment& operator=(const Apartment&) = delete;
-
-private:
-    bool joined_;
-};
-
 // What the object says, as the report prints it.
 std::string said(const std::wstring& text)
 {
     return brimsel::platform::narrowName(text);
-}
-
-// The object `window` hands out, through the system. (The interface's id comes from the header:
-// mingw-w64's import library has IID_IAccessible as code, which every call refuses.)
-ComPtr<IAccessible> objectOf(HWND window)
-{
-    ComPtr<IAccessible> object;
-    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                               reinterpret_cast<void**>(object.GetAddressOf()));
-    return object;
 }
 
 } // namespace

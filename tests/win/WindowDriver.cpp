@@ -32,6 +32,9 @@ const Group Groups[] = {
     {L"reader", driver::checkScreenReader},
     {L"dpi", driver::checkHighDpi},
     {L"dpi-change", driver::checkDpiChange},
+    {L"report", driver::checkReports},
+    {L"given", driver::checkGivenFolder},
+    {L"vanished", driver::checkVanishedFolder},
 };
 
 const Group* groupNamed(const std::wstring& name)

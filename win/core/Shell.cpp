@@ -38,4 +38,32 @@ HRESULT shellStockIcon(SHSTOCKICONID icon, UINT flags, SHSTOCKICONINFO* info)
     return call ? call(icon, flags, info) : E_NOTIMPL;
 }
 
+std::vector<std::wstring> splitCommandLine(const wchar_t* commandLine)
+{
+    const auto split = as<decltype(CommandLineToArgvW)>(shellFunction("CommandLineToArgvW"));
+    int count = 0;
+    wchar_t** arguments = split ? split(commandLine, &count) : nullptr;
+    if (!arguments)
+        return {};
+    std::vector<std::wstring> result(arguments, arguments + count);
+    LocalFree(arguments);
+    return result;
+}
+
+std::vector<std::wstring> droppedPaths(HDROP drop)
+{
+    const auto query = as<decltype(DragQueryFileW)>(shellFunction("DragQueryFileW"));
+    const auto finish = as<decltype(DragFinish)>(shellFunction("DragFinish"));
+    std::vector<std::wstring> paths;
+    const UINT count = query ? query(drop, 0xFFFFFFFF, nullptr, 0) : 0;
+    for (UINT index = 0; index < count; ++index) {
+        std::wstring path(static_cast<std::size_t>(query(drop, index, nullptr, 0)) + 1, L'\0');
+        path.resize(query(drop, index, path.data(), static_cast<UINT>(path.size())));
+        paths.push_back(std::move(path));
+    }
+    if (finish)
+        finish(drop);
+    return paths;
+}
+
 } // namespace brimsel::win

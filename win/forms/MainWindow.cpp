@@ -5,21 +5,27 @@
 #include "MessageBoxFrontEnd.h"
 #include "SelectDirForm.h"
 #include "forms/FormTables.h"
+#include "forms/GivenFolder.h"
 #include "forms/TitleField.h"
 #include "platform/Win32Text.h"
 #include "win/accessibility/PaintedFormAccessible.h"
+#include "win/core/Shell.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace brimsel::win {
 namespace {
 
 constexpr const wchar_t* ClassName = L"TMainForm";
 // Fixed size: a caption with the system menu and the close box, no sizing border and no
-// minimize or maximize box.
+// minimize or maximize box. Folders and files may be dropped anywhere on it: the system hands a
+// drop on a control to the nearest window above it that takes dropped files, this one. (The
+// style is what DragAcceptFiles sets, without loading the shell at start-up.)
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD ExStyle = 0;
+constexpr DWORD ExStyle = WS_EX_ACCEPTFILES;
 
 HICON programIcon(int size)
 {
@@ -83,6 +89,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT: paint(); return 0;
+    case WM_DROPFILES: takeDrop(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
@@ -110,6 +117,20 @@ void MainWindow::paint()
     const bool showAccessKeys = !(SendMessageW(handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL);
     painted_.paint(dc, paint.rcPaint, fonts(), showAccessKeys);
     EndPaint(handle(), &paint);
+}
+
+void MainWindow::setGivenDestination(const std::string& path)
+{
+    SetWindowTextW(control("DirEdit"), platform::wideName(path).c_str());
+}
+
+void MainWindow::takeDrop(HDROP drop)
+{
+    std::vector<std::string> paths;
+    for (const std::wstring& path : droppedPaths(drop))
+        paths.push_back(platform::narrowName(path));
+    if (const std::optional<std::string> folder = forms::droppedDestination(fileSystem_, paths))
+        setGivenDestination(*folder);
 }
 
 bool MainWindow::onClose()
@@ -163,9 +184,12 @@ void MainWindow::InfoSpeedButtonClick()
 
 void MainWindow::SpeedButton2Click()
 {
-    // The fields are read once, now: the window takes no input while the command runs.
-    MessageBoxFrontEnd frontEnd(handle());
-    const BuildResult result = command_.run(buildRequest(), frontEnd);
+    // The fields are read once, now: the window takes no input while the command runs. The
+    // report watches the scan, so that the messages can tell what it left out or altered.
+    const BuildRequest request = buildRequest();
+    BuildReport report(request.destination);
+    MessageBoxFrontEnd frontEnd(handle(), report, command_.table(), codec_);
+    const BuildResult result = command_.run(request, frontEnd, &report);
     if (result.outcome == BuildOutcome::IoFailed)
         showStandardErrorReport(handle(), result.error.text);
 }

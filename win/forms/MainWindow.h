@@ -11,7 +11,12 @@
 #include "win/controls/PaintedFormRows.h"
 #include "win/controls/PaintedToolTips.h"
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include <memory>
+#include <string>
 
 namespace brimsel::platform {
 class AnsiCodec;
@@ -33,6 +38,10 @@ public:
     /// Shows the window as the program was asked to start and gives the first field the focus.
     void show(int showCommand);
 
+    /// Puts `path`, a folder given from outside (on the command line, or dropped), into the
+    /// destination field, as if typed: nothing is built until "&Esegui".
+    void setGivenDestination(const std::string& path);
+
     /// A new folder dialog, hidden, owned by this window, that hands its folder back into the
     /// destination field when it is destroyed.
     std::unique_ptr<SelectDirForm> createSelectDirForm();
@@ -52,6 +61,9 @@ protected:
 
 private:
     void paint();
+    /// Files dropped on the window: the folder they give goes into the destination field; a drop
+    /// that gives none changes nothing.
+    void takeDrop(HDROP drop);
 
     BuildRequest buildRequest() const;
     void SpeedButtonEsciClick();

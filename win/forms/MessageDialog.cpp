@@ -10,6 +10,7 @@
 #include "win/drawing/Icon.h"
 #include "win/drawing/WindowFont.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,8 +23,10 @@ namespace {
 constexpr int TextId = 0xFFFF;
 constexpr int IconId = 20;
 constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-// A longer text breaks into lines of at most this width, in pixels at 96 dpi.
+// A longer text breaks into lines of at most this width, in pixels at 96 dpi; one too tall for
+// the screen breaks at widths larger by this step.
 constexpr int MaxTextWidth = 420;
+constexpr int WiderStep = 60;
 
 const wchar_t* systemIconOf(MessageIcon icon)
 {
@@ -62,6 +65,15 @@ SIZE measureText(HWND window, HFONT font, const std::wstring& text, int maxWidth
     return SIZE{size.right, size.bottom};
 }
 
+// `text` with the line ends a multi-line edit shows.
+std::wstring editText(const std::wstring& text)
+{
+    std::wstring lines;
+    for (const wchar_t c : text)
+        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    return lines;
+}
+
 class MessageDialog final : public Window {
 public:
     MessageDialog(std::wstring caption, std::wstring text, MessageIcon icon, MessageDialogButtons buttons)
@@ -77,7 +89,13 @@ protected:
     {
         font_ = makeFormFont(formFontPixels(dpi()));
         iconControl_ = child(L"STATIC", L"", SS_ICON | SS_REALSIZEIMAGE, IconId);
-        textControl_ = child(L"STATIC", text_.c_str(), SS_LEFT | SS_NOPREFIX, TextId);
+        // A text taller than the screen can hold, even widened, scrolls, and takes the focus by
+        // Tab so that the keyboard scrolls it too; its line ends are an edit's.
+        if (layoutAt(dpi(), font_.get()).scrolls)
+            textControl_ = child(L"EDIT", editText(text_).c_str(),
+                                 ES_MULTILINE | ES_READONLY | ES_NOHIDESEL | WS_VSCROLL | WS_TABSTOP, TextId);
+        else
+            textControl_ = child(L"STATIC", text_.c_str(), SS_LEFT | SS_NOPREFIX, TextId);
         for (std::size_t index = 0; index < rows_.size(); ++index) {
             // The first button is the default one, and starts with the focus.
             const DWORD kind = index == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -117,7 +135,7 @@ protected:
     std::optional<SIZE> clientSizeAt(unsigned dpi) const override
     {
         const Font font = makeFormFont(formFontPixels(dpi));
-        const forms::MessageDialogLayout layout = layoutAt(dpi, font.get());
+        const forms::MessageDialogLayout layout = layoutAt(dpi, font.get()).layout;
         return SIZE{layout.clientWidth, layout.clientHeight};
     }
 
@@ -129,21 +147,59 @@ protected:
     }
 
 private:
+    struct Fit {
+        forms::MessageDialogLayout layout;
+        bool scrolls = false; ///< the text is cut to the screen's height and scrolls
+    };
+
     // The layout at `dpi` for the text in `font`: as wide as the text and the buttons need, and
-    // as the title bar needs to show the caption whole.
-    forms::MessageDialogLayout layoutAt(unsigned dpi, HFONT font) const
+    // as the title bar needs to show the caption whole. Its lines break at MaxTextWidth; a text
+    // too tall for the screen breaks wider, no wider than the screen, and failing that scrolls
+    // in the height the screen leaves it.
+    Fit layoutAt(unsigned dpi, HFONT font) const
     {
-        const SIZE text = measureText(handle(), font, text_, scaled(MaxTextWidth, dpi));
         const Font captionFont = makeCaptionFont(dpi);
-        const int captionWidth = measureText(handle(), captionFont.get(), caption_, 0x7FFF).cx;
-        return forms::layOutMessageDialog(text.cx, text.cy, rows_.size(), forms::scaledMetrics({}, dpi),
-                                          forms::captionClientWidth(captionWidth, dpi));
+        const int captionWidth =
+            forms::captionClientWidth(measureText(handle(), captionFont.get(), caption_, 0x7FFF).cx, dpi);
+        const auto layoutFor = [&](SIZE text) {
+            return forms::layOutMessageDialog(text.cx, text.cy, rows_.size(), forms::scaledMetrics({}, dpi),
+                                              captionWidth);
+        };
+        const SIZE room = clientRoom(dpi);
+        SIZE text = measureText(handle(), font, text_, scaled(MaxTextWidth, dpi));
+        Fit fit{layoutFor(text)};
+        const int besideText = fit.layout.clientWidth - fit.layout.text.width;
+        for (int width = scaled(MaxTextWidth + WiderStep, dpi);
+             fit.layout.clientHeight > room.cy && width + besideText <= room.cx; width += scaled(WiderStep, dpi)) {
+            text = measureText(handle(), font, text_, width);
+            fit.layout = layoutFor(text);
+        }
+        if (fit.layout.clientHeight > room.cy) {
+            // The edit breaks its lines beside its scroll bar, within the screen's width.
+            fit.scrolls = true;
+            text.cx = std::min<LONG>(text.cx + GetSystemMetrics(SM_CXVSCROLL), room.cx - besideText);
+            text.cy = std::max<LONG>(text.cy - (fit.layout.clientHeight - room.cy), fit.layout.icon.height);
+            fit.layout = layoutFor(text);
+        }
+        return fit;
+    }
+
+    // The largest client area a box at `dpi` may have on its monitor's work area, its frame
+    // included.
+    SIZE clientRoom(unsigned dpi) const
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT frame = windowRectForClient(0, 0, Style, 0, dpi);
+        return SIZE{monitor.rcWork.right - monitor.rcWork.left - (frame.right - frame.left),
+                    monitor.rcWork.bottom - monitor.rcWork.top - (frame.bottom - frame.top)};
     }
 
     // Places the controls at dpi(), in the font and with the icon of that dpi.
     forms::MessageDialogLayout layOut()
     {
-        const forms::MessageDialogLayout layout = layoutAt(dpi(), font_.get());
+        const forms::MessageDialogLayout layout = layoutAt(dpi(), font_.get()).layout;
         Icon icon(static_cast<HICON>(
             LoadImageW(nullptr, systemIconOf(icon_), IMAGE_ICON, layout.icon.width, layout.icon.height, 0)));
         SendMessageW(iconControl_, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);

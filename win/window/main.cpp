@@ -1,5 +1,7 @@
 // brimsel: the window that builds ALBUMS.INF, on the system's own controls.
 #include "Application.h"
+#include "ProgramArguments.h"
+#include "forms/GivenFolder.h"
 #include "platform/AnsiCodec.h"
 #include "platform/NativeFileSystem.h"
 #include "win/controls/HyperLabel.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
+int runProgram(const brimsel::platform::AnsiCodec& codec, const wchar_t* arguments, int showCommand)
 {
     using namespace brimsel::win;
     brimsel::platform::NativeFileSystem fileSystem;
@@ -30,6 +32,10 @@ int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
     Application application(title.c_str());
     MainWindow& window =
         application.createForm<MainWindow>(fileSystem, codec, application.handle(), LinkOpener(openWithShell));
+    // A folder given on the command line, as a file manager gives it: nothing is built yet.
+    if (const std::optional<std::string> folder =
+            brimsel::forms::startingDestination(fileSystem, programArguments(arguments)))
+        window.setGivenDestination(*folder);
     // One About dialog made at start-up and never shown: the button opens a new one each time.
     // Never shown, it never makes its window.
     application.createForm<TAboutForm>(LinkOpener(openWithShell));
@@ -51,7 +57,7 @@ int runProgram(const brimsel::platform::AnsiCodec& codec, int showCommand)
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int showCommand)
 {
     // The manifest asks for version 6 of the common controls; this loads them.
     INITCOMMONCONTROLSEX controls{};
@@ -69,7 +75,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
             brimsel::win::showStandardErrorReport(nullptr, error);
             return 1;
         }
-        return runProgram(*codec, showCommand);
+        return runProgram(*codec, arguments, showCommand);
     } catch (const std::exception& error) {
         brimsel::win::showStandardErrorReport(nullptr, error.what());
         return 1;
