@@ -3,13 +3,17 @@
 // into the program.
 #include "AboutParts.h"
 #include "AccessibleText.h"
+#include "ActivationChecks.h"
 #include "Checks.h"
 #include "MainWindowParts.h"
 #include "RemoteAccessible.h"
 
+#include "forms/FormTables.h"
 #include "platform/Win32Text.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace driver {
 namespace {
@@ -26,11 +30,95 @@ std::string said(const std::wstring& text)
     return brimsel::platform::narrowName(text);
 }
 
+// The windows that the system said took the focus, in the order it said so, as a screen reader's
+// hook hears it.
+std::vector<HWND> heardFocus;
+
+void CALLBACK hearFocus(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (event == EVENT_OBJECT_FOCUS && object == OBJID_CLIENT && child == CHILDID_SELF)
+        heardFocus.push_back(window);
+}
+
+// Waits for `condition` while this thread hands on what the system sends it, the events of an
+// out-of-context hook among them.
+template <typename Condition>
+bool hearUntil(Condition condition, DWORD limitMs)
+{
+    return pollUntil(
+        [&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            return condition();
+        },
+        limitMs);
+}
+
+// A screen reader hooked to the focus events hears where the focus is as soon as the window has
+// come up: the folder field, which has it, says so without a key being pressed.
+void checkFocusHeardAtStart(Report& report, const Setup& setup)
+{
+    heardFocus.clear();
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, hearFocus, 0, 0,
+                                               WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    if (!report.check(hook != nullptr, "a hook hears the system's focus events"))
+        return;
+    Program program;
+    const HWND main = startMainWindow(report, program, setup);
+    if (main) {
+        const HWND field = mainControl(main, "DirEdit");
+        const bool heard = hearUntil(
+            [&] { return std::find(heardFocus.begin(), heardFocus.end(), field) != heardFocus.end(); }, StepLimitMs);
+        report.check(heard && focusOf(main) == field,
+                     "at start-up, the hook hears that DirEdit took the focus (" + std::to_string(heardFocus.size())
+                         + " focus events)");
+        // The hook hears a move of the focus: Tab to the check box.
+        const HWND check = mainControl(main, "TitleCheckBox");
+        pressKeys({VK_TAB});
+        const bool moved = hearUntil(
+            [&] { return std::find(heardFocus.begin(), heardFocus.end(), check) != heardFocus.end(); }, StepLimitMs);
+        report.check(moved,
+                     "Tab is heard taking the focus to the check box (" + std::to_string(heardFocus.size())
+                         + " focus events)");
+        clickSpeedButton(main, "SpeedButtonEsci");
+        report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
+    }
+    UnhookWinEvent(hook);
+}
+
+// The folder dialog's drive selector tells another process the drive it shows, as its value and
+// as the selected item of its list.
+void checkDriveTold(Report& report, const Program& program, HWND main)
+{
+    clickSpeedButton(main, "SpeedButton1");
+    const HWND dialog = findWindowOf(program, L"", L"TSelectDirForm");
+    if (!report.check(dialog != nullptr, "the folder button opens the folder dialog"))
+        return;
+    const HWND drives = controlNamed(dialog, brimsel::forms::selectDirForm(), "DriveComboBox");
+    const auto selected = static_cast<int>(SendMessageW(drives, CB_GETCURSEL, 0, 0));
+    std::wstring shown(static_cast<std::size_t>(SendMessageW(drives, CB_GETLBTEXTLEN, selected, 0)) + 1, L'\0');
+    shown.resize(
+        static_cast<std::size_t>(SendMessageW(drives, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(shown.data()))));
+    const ComPtr<IAccessible> selector = objectOf(drives);
+    report.check(selector != nullptr && selected >= 0 && !shown.empty(),
+                 "another process gets the drive selector's object, which shows \"" + said(shown) + "\"");
+    if (selector) {
+        const std::wstring value = brimsel::test::accessibleText(*selector.Get(), &IAccessible::get_accValue, 0);
+        report.check(value == shown && nameOf(*selector.Get()) == L"Unit\u00e0",
+                     "it reads as \"" + said(nameOf(*selector.Get())) + "\" with the value \"" + said(value) + "\"");
+    }
+    PostMessageW(controlNamed(dialog, brimsel::forms::selectDirForm(), "SDButtonOK"), BM_CLICK, 0, 0);
+    report.check(pollUntil([&] { return !IsWindow(dialog) && IsWindowEnabled(main); }, StepLimitMs),
+                 "\"&OK\" closes it");
+}
+
 } // namespace
 
 void checkScreenReader(Report& report, const Setup& setup)
 {
     const Apartment apartment;
+    checkFocusHeardAtStart(report, setup);
     Program program;
     const HWND main = startMainWindow(report, program, setup);
     if (!main)
@@ -65,6 +153,7 @@ void checkScreenReader(Report& report, const Setup& setup)
         report.check(pollUntil([&] { return !IsWindow(about) && IsWindowEnabled(main); }, StepLimitMs),
                      "\"&Ok\" closes it");
     }
+    checkDriveTold(report, program, main);
     clickSpeedButton(main, "SpeedButtonEsci");
     report.check(program.hasEnded(StepLimitMs), "\"&Esci\" ends the program");
 }

@@ -19,6 +19,19 @@ bool focusable(LONG role)
     }
 }
 
+// The text of the item a combo box shows; empty for none.
+std::wstring selectedItem(HWND combo)
+{
+    const LRESULT selected = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+    const LRESULT length = selected == CB_ERR ? CB_ERR : SendMessageW(combo, CB_GETLBTEXTLEN, selected, 0);
+    if (length == CB_ERR)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(combo, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
+    return text;
+}
+
 } // namespace
 
 ControlAccessible::ControlAccessible(HWND window, AccessibleFacts facts)
@@ -86,6 +99,10 @@ HRESULT ControlAccessible::answerName(VARIANT child, BSTR* name)
 
 HRESULT ControlAccessible::answerValue(VARIANT child, BSTR* value)
 {
+    // A drop-down list's value is the item it shows, which the system's object under Wine does
+    // not tell.
+    if (window_ && isSelf(child) && facts_.role == ROLE_SYSTEM_COMBOBOX)
+        return answerText(selectedItem(window_), value);
     return delegated([&](IAccessible& standard) { return standard.get_accValue(child, value); });
 }
 

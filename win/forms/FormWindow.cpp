@@ -166,11 +166,25 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (isDialog())
             break;
         focus_.activated(wParam, controls_, firstInTabOrder());
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
+            PostMessageW(handle(), TellFocus, 0, 0);
         return 0;
+    case TellFocus: tellFocus(); return 0;
     case WM_DESTROY: published_.forgetAll(); break;
     default: break;
     }
     return Window::handleMessage(message, wParam, lParam);
+}
+
+void FormWindow::tellFocus()
+{
+    // The system tells a screen reader of the focus moving between controls, but not of the
+    // focus a window placed as it became active (Wine tells no foreground change either): at
+    // start-up a reader would say nothing until the first key. Told once the activation is
+    // complete, while the window still has it.
+    const HWND focus = GetFocus();
+    if (GetActiveWindow() == handle() && focus && IsChild(handle(), focus))
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, OBJID_CLIENT, CHILDID_SELF);
 }
 
 bool FormWindow::onCommand(int id, int code, HWND /*control*/)

@@ -70,6 +70,11 @@ protected:
     virtual void onAccessibleAction(WPARAM /*child*/) {}
 
 private:
+    /// Posted to itself on its activation, so that the focus is told once the activation is done.
+    static constexpr UINT TellFocus = WM_APP + 1;
+
+    /// Tells assistive technology which control has the focus, when the window is active.
+    void tellFocus();
     /// Presses row `target` of the form; false for none (-1).
     bool pressTarget(int target);
     void createControls();
