@@ -55,4 +55,8 @@ void checkGivenFolder(Report& report, const Setup& setup);
 /// opened and between two openings.
 void checkVanishedFolder(Report& report, const Setup& setup);
 
+/// The main window and the About dialog under a high-contrast colour scheme set in the prefix:
+/// the folder button's picture keeps its lines, and About's links read on the black face.
+void checkHighContrast(Report& report, const Setup& setup);
+
 } // namespace driver

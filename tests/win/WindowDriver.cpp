@@ -35,6 +35,7 @@ const Group Groups[] = {
     {L"report", driver::checkReports},
     {L"given", driver::checkGivenFolder},
     {L"vanished", driver::checkVanishedFolder},
+    {L"contrast", driver::checkHighContrast},
 };
 
 const Group* groupNamed(const std::wstring& name)

@@ -1,5 +1,6 @@
 #include "HyperLabel.h"
 
+#include "forms/Contrast.h"
 #include "platform/Win32Text.h"
 #include "win/core/Shell.h"
 #include "win/drawing/TextWidth.h"
@@ -15,6 +16,33 @@ constexpr const wchar_t* ClassName = L"THyperLabel";
 COLORREF toColorRef(forms::Colour colour)
 {
     return RGB(forms::redOf(colour), forms::greenOf(colour), forms::blueOf(colour));
+}
+
+forms::Colour systemColour(int index)
+{
+    const COLORREF colour = GetSysColor(index);
+    return forms::rgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+bool highContrastOn()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
+        && (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The colour a link is drawn in: the form's `colour`, unless high contrast is on or the colour
+// would hardly stand out from the face it lies on (a dark scheme, where Wine does not tell that
+// high contrast is on); then the system's colour of links, hot-tracking, where text reads on
+// the face, else the face's own text colour.
+COLORREF shownColour(forms::Colour colour)
+{
+    const forms::Colour face = systemColour(COLOR_BTNFACE);
+    if (!highContrastOn() && forms::contrastRatio(colour, face) >= forms::MarkContrast)
+        return toColorRef(colour);
+    const forms::Colour link = systemColour(COLOR_HOTLIGHT);
+    return toColorRef(forms::contrastRatio(link, face) >= forms::TextContrast ? link : systemColour(COLOR_BTNTEXT));
 }
 
 POINT pointOf(LPARAM lParam)
@@ -142,7 +170,7 @@ void THyperLabel::paint()
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const SelectedObject selected(dc, font_.get());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, toColorRef(behaviour_.fontColour()));
+    SetTextColor(dc, shownColour(behaviour_.fontColour()));
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &client,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     // What was just painted, in the font selected for it, for the checks from outside.

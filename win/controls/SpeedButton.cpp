@@ -31,7 +31,9 @@ void drawSpeedButton(HDC dc, const RECT& place, const std::wstring& caption, con
         const int top = place.top + (place.bottom - place.top - pictureSize) / 2 + shift;
         const forms::PixelPicture image =
             forms::buttonImage(*picture, look.enabled ? forms::PictureState::Normal : forms::PictureState::Disabled);
-        drawPicture(dc, left, top, image, pictureSize);
+        // Its lines in the colour of the caption, as the system's scheme gives it.
+        drawPicture(dc, left, top, image, pictureSize,
+                    look.enabled ? std::optional<COLORREF>(GetSysColor(COLOR_BTNTEXT)) : std::nullopt);
         left += pictureSize + spacing;
     }
     if (caption.empty())

@@ -4,7 +4,7 @@
 
 namespace brimsel::win {
 
-void drawPicture(HDC dc, int left, int top, const forms::PixelPicture& image, int size)
+void drawPicture(HDC dc, int left, int top, const forms::PixelPicture& image, int size, std::optional<COLORREF> ink)
 {
     // Nearest neighbour: at 144 dpi every other pixel is doubled, and the lines stay sharp.
     for (int y = 0; y < size; ++y) {
@@ -14,7 +14,10 @@ void drawPicture(HDC dc, int left, int top, const forms::PixelPicture& image, in
             if (image.isTransparent(sourceX, sourceY))
                 continue;
             const forms::Colour colour = image.at(sourceX, sourceY);
-            SetPixelV(dc, left + x, top + y, RGB(forms::redOf(colour), forms::greenOf(colour), forms::blueOf(colour)));
+            SetPixelV(dc, left + x, top + y,
+                      ink && colour == forms::clBlack
+                          ? *ink
+                          : RGB(forms::redOf(colour), forms::greenOf(colour), forms::blueOf(colour)));
         }
     }
 }
