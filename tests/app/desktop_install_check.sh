@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build in BUILD_DIR into a temporary prefix and checks that the program, its
-# desktop entry and its icon at every size land in their freedesktop places, and that the entry is valid.
+# desktop entry (which takes a folder) and its icon at every size land in their freedesktop places,
+# and that the entry is valid.
 #   bash tests/app/desktop_install_check.sh BUILD_DIR
 set -euo pipefail
 build="${1:?usage: desktop_install_check.sh BUILD_DIR}"
@@ -24,7 +25,7 @@ for size in 16 32 48 256; do
 done
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/brimsel.svg" || fail "the scalable icon is missing"
 
-for line in "Type=Application" "Exec=brimsel" "Icon=brimsel" "Name=Brimsel" "StartupWMClass=Brimsel v1.0"; do
+for line in "Type=Application" "Exec=brimsel %f" "MimeType=inode/directory;" "Icon=brimsel" "Name=Brimsel" "StartupWMClass=Brimsel v1.0"; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks \"$line\""
 done
 if command -v desktop-file-validate >/dev/null; then
