@@ -100,7 +100,8 @@ public:
         return row.control ? accessibleRole(forms::roleOf(*row.control)) : QAccessible::Border;
     }
 
-    // A dialog shown modally says so: a screen reader then keeps to it.
+    // A dialog shown modally says so, and a screen reader then keeps to it; a window is active
+    // while it has the focus (hasWindowFocus).
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
