@@ -9,6 +9,7 @@
 #include "RemoteAccessible.h"
 
 #include "forms/FormTables.h"
+#include "forms/ReadingOrder.h"
 #include "platform/Win32Text.h"
 
 #include <algorithm>
@@ -113,6 +114,66 @@ void checkDriveTold(Report& report, const Program& program, HWND main)
                  "\"&OK\" closes it");
 }
 
+// The windows among `candidates` that a tool finds as the children of `dialog` (AccessibleChildren),
+// in the order it lists them, each known by the place it says it has (an object of its own, or
+// a child id the dialog's object answers for); null for a child in none of their places.
+std::vector<HWND> listedWindows(IAccessible& dialog, const std::vector<HWND>& candidates)
+{
+    std::vector<HWND> windows;
+    for (const ListedChild& child : listedChildren(dialog)) {
+        const RECT place =
+            child.own ? brimsel::test::locationOf(*child.own.Get()) : brimsel::test::locationOf(dialog, child.id);
+        HWND found = nullptr;
+        for (const HWND candidate : candidates) {
+            RECT shown{};
+            GetWindowRect(candidate, &shown);
+            if (!found && EqualRect(&shown, &place))
+                found = candidate;
+        }
+        windows.push_back(found);
+    }
+    return windows;
+}
+
+std::string namesOf(const std::vector<HWND>& windows)
+{
+    std::string names;
+    for (const HWND window : windows)
+        names += (names.empty() ? "" : ", ") + (window ? "\"" + windowTextUtf8(window) + "\"" : std::string("?"));
+    return names;
+}
+
+// About is read as a sighted user reads it: the title panel first, then line by line, the
+// sentence over two lines with its first line first, each link after the text beside it.
+void checkAboutReadingOrder(Report& report, HWND about)
+{
+    const ComPtr<IAccessible> dialog = objectOf(about);
+    if (!report.check(dialog != nullptr, "another process gets the About dialog's object"))
+        return;
+    const brimsel::forms::Form& form = brimsel::forms::aboutForm();
+    std::vector<HWND> expected;
+    for (const std::size_t index : brimsel::forms::readingOrder(form))
+        expected.push_back(aboutControl(about, form.controls[index].name));
+    const std::vector<HWND> listed = listedWindows(*dialog.Get(), expected);
+    report.check(listed == expected,
+                 "its children are read in the order a sighted user reads them: " + namesOf(listed) + " (expected "
+                     + namesOf(expected) + ")");
+    const auto at = [&](const char* name) {
+        return std::find(listed.begin(), listed.end(), aboutControl(about, name)) - listed.begin();
+    };
+    report.check(!listed.empty() && listed.front() == aboutControl(about, "Panel1") && at("Label9") < at("Label10"),
+                 "the title panel first, and the sentence's first line before its second");
+    // Inside the panel, the title, then the version and the date beside it.
+    const ComPtr<IAccessible> panel = objectOf(aboutControl(about, "Panel1"));
+    std::vector<HWND> onPanel;
+    for (const std::size_t index : brimsel::forms::readingOrder(form, "Panel1"))
+        onPanel.push_back(aboutControl(about, form.controls[index].name));
+    const std::vector<HWND> listedOnPanel = panel ? listedWindows(*panel.Get(), onPanel) : std::vector<HWND>();
+    report.check(!onPanel.empty() && listedOnPanel == onPanel,
+                 "the panel's own are read in that order too: " + namesOf(listedOnPanel) + " (expected "
+                     + namesOf(onPanel) + ")");
+}
+
 } // namespace
 
 void checkScreenReader(Report& report, const Setup& setup)
@@ -146,6 +207,7 @@ void checkScreenReader(Report& report, const Setup& setup)
     }
     const HWND about = findAbout(program);
     if (report.check(about != nullptr, "which opens the About dialog")) {
+        checkAboutReadingOrder(report, about);
         const ComPtr<IAccessible> link = objectOf(aboutControl(about, "HyperLabel2"));
         report.check(link && roleOf(*link.Get()) == ROLE_SYSTEM_LINK && nameOf(*link.Get()) == L"www.example.org",
                      "its web link reads as a link \"" + (link ? said(nameOf(*link.Get())) : "") + "\"");

@@ -7,6 +7,9 @@
 #include <oleacc.h>
 #include <wrl/client.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace driver {
 
 /// This thread in an apartment for as long as the checks hold objects.
@@ -34,6 +37,36 @@ inline Microsoft::WRL::ComPtr<IAccessible> objectOf(HWND window)
     AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                reinterpret_cast<void**>(object.GetAddressOf()));
     return object;
+}
+
+/// A child a tool finds under an object: an object of its own, or a child id that object
+/// answers for.
+struct ListedChild {
+    Microsoft::WRL::ComPtr<IAccessible> own;
+    LONG id = CHILDID_SELF;
+};
+
+/// The children a tool finds under `object` (AccessibleChildren), in the order it lists them.
+inline std::vector<ListedChild> listedChildren(IAccessible& object)
+{
+    long count = 0;
+    object.get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(std::max(count, 0L)));
+    long listed = 0;
+    if (count <= 0 || FAILED(AccessibleChildren(&object, 0, count, children.data(), &listed)))
+        return {};
+    std::vector<ListedChild> found;
+    for (long index = 0; index < listed; ++index) {
+        VARIANT& child = children[static_cast<std::size_t>(index)];
+        ListedChild entry;
+        if (child.vt == VT_DISPATCH && child.pdispVal)
+            child.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(entry.own.GetAddressOf()));
+        else if (child.vt == VT_I4)
+            entry.id = child.lVal;
+        found.push_back(std::move(entry));
+        VariantClear(&child);
+    }
+    return found;
 }
 
 } // namespace driver

@@ -44,6 +44,17 @@ ComPtr<IAccessible> standardAccessible(HWND window, LONG objectId)
     return object;
 }
 
+ComPtr<IAccessible> windowAccessible(HWND window, LONG objectId)
+{
+    ComPtr<IAccessible> object;
+    const auto fromWindow =
+        as<decltype(AccessibleObjectFromWindow)>(systemFunction(L"oleacc.dll", "AccessibleObjectFromWindow"));
+    if (fromWindow)
+        fromWindow(window, static_cast<DWORD>(objectId), __uuidof(IAccessible),
+                   reinterpret_cast<void**>(object.GetAddressOf()));
+    return object;
+}
+
 LRESULT handOut(IAccessible* object, WPARAM wParam)
 {
     const auto lresultFromObject = as<decltype(LresultFromObject)>(systemFunction(L"oleacc.dll", "LresultFromObject"));

@@ -20,6 +20,11 @@ using ComPtr = Microsoft::WRL::ComPtr<Interface>;
 /// when it has nothing to add. Null when the library cannot be loaded or refuses.
 ComPtr<IAccessible> standardAccessible(HWND window, LONG objectId);
 
+/// The object `window` hands out for `objectId` (AccessibleObjectFromWindow): the program's own
+/// where it answers WM_GETOBJECT, else the system's. Null when the library cannot be loaded or
+/// refuses.
+ComPtr<IAccessible> windowAccessible(HWND window, LONG objectId);
+
 /// What WM_GETOBJECT returns to hand `object` to the tool that asked with `wParam`. Joins this
 /// thread to a single-threaded apartment first, which handing an object out needs; the thread
 /// stays in it to the end, as a client may hold the object as long as the window lives.

@@ -34,8 +34,9 @@ std::wstring selectedItem(HWND combo)
 
 } // namespace
 
-ControlAccessible::ControlAccessible(HWND window, AccessibleFacts facts)
-    : window_(window), facts_(std::move(facts)), standard_(standardAccessible(window, OBJID_CLIENT))
+ControlAccessible::ControlAccessible(HWND window, AccessibleFacts facts, std::vector<HWND> children)
+    : window_(window), facts_(std::move(facts)), children_(std::move(children)),
+      standard_(standardAccessible(window, OBJID_CLIENT))
 {
 }
 
@@ -82,11 +83,27 @@ HRESULT ControlAccessible::answerParent(IDispatch** parent)
 
 HRESULT ControlAccessible::answerChildCount(long* count)
 {
+    if (window_ && !children_.empty()) {
+        if (!count)
+            return E_POINTER;
+        *count = static_cast<long>(children_.size());
+        return S_OK;
+    }
     return delegated([&](IAccessible& standard) { return standard.get_accChildCount(count); });
 }
 
 HRESULT ControlAccessible::answerChild(VARIANT child, IDispatch** object)
 {
+    // A tool that lists the children (AccessibleChildren) asks for them one by one: the object
+    // each child window hands out (the program's own, which names it), in reading order.
+    if (window_ && !children_.empty() && child.vt == VT_I4 && child.lVal >= 1
+        && static_cast<std::size_t>(child.lVal) <= children_.size()) {
+        if (!object)
+            return E_POINTER;
+        ComPtr<IAccessible> found = windowAccessible(children_[static_cast<std::size_t>(child.lVal) - 1], OBJID_CLIENT);
+        *object = found.Detach();
+        return *object ? S_OK : E_FAIL;
+    }
     return delegated([&](IAccessible& standard) { return standard.get_accChild(child, object); });
 }
 

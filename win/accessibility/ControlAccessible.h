@@ -8,13 +8,17 @@
 #include "AccessibleFacts.h"
 #include "AccessibleObject.h"
 
+#include <vector>
+
 namespace brimsel::win {
 
 class ControlAccessible final : public AccessibleObject {
 public:
     /// The object of `window`'s client area, saying `facts`; its default action is posted to
-    /// `window` as the message defaultActionMessage() (AccessibleWindow.h).
-    ControlAccessible(HWND window, AccessibleFacts facts);
+    /// `window` as the message defaultActionMessage() (AccessibleWindow.h). Its children are the
+    /// system's, in the order the system keeps the child windows (the order they are stacked
+    /// in), unless `children` names them in the order they are to be read.
+    ControlAccessible(HWND window, AccessibleFacts facts, std::vector<HWND> children = {});
 
     void forget() override;
     HWND window() const override { return window_; }
@@ -52,6 +56,7 @@ private:
 
     HWND window_;
     AccessibleFacts facts_;
+    std::vector<HWND> children_;
     ComPtr<IAccessible> standard_;
 };
 

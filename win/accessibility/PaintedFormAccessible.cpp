@@ -1,8 +1,7 @@
 #include "PaintedFormAccessible.h"
 
 #include "AccessibleWindow.h"
-
-#include <algorithm>
+#include "forms/ReadingOrder.h"
 
 namespace brimsel::win {
 namespace {
@@ -25,24 +24,8 @@ HRESULT answerNothing(VARIANT* out)
 
 } // namespace
 
-std::vector<std::size_t> readingOrder(const forms::Form& form)
-{
-    std::vector<std::size_t> order;
-    for (std::size_t index = 0; index < form.controls.size(); ++index)
-        if (form.controls[index].parent.empty() && forms::roleOf(form.controls[index]) != forms::Role::None)
-            order.push_back(index);
-    // Top to bottom, and controls on one line (a field and the button at its end, the row of
-    // buttons) left to right.
-    std::stable_sort(order.begin(), order.end(), [&form](std::size_t first, std::size_t second) {
-        const forms::Rect& one = form.controls[first].bounds;
-        const forms::Rect& other = form.controls[second].bounds;
-        return one.top != other.top ? one.top < other.top : one.left < other.left;
-    });
-    return order;
-}
-
 PaintedFormAccessible::PaintedFormAccessible(HWND window, const PaintedFormSource& source)
-    : window_(window), source_(&source), order_(readingOrder(source.form())),
+    : window_(window), source_(&source), order_(forms::readingOrder(source.form())),
       standard_(standardAccessible(window, OBJID_CLIENT)), own_(factsOf(source.form()))
 {
 }

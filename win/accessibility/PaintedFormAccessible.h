@@ -4,7 +4,7 @@
 // label and speed buttons): its children are those painted controls, as simple elements it
 // answers for, and the controls that have windows, whose own objects it hands out. They are
 // numbered in reading order, top to bottom and left to right, as a screen reader goes through
-// them.
+// them (forms::readingOrder): child id n is the row at n - 1 of that order.
 #include "AccessibleFacts.h"
 #include "AccessibleObject.h"
 #include "PaintedFormSource.h"
@@ -14,10 +14,6 @@
 #include <vector>
 
 namespace brimsel::win {
-
-/// The rows of `form` a tool sees, in reading order: child id n is the row at n - 1. Rows drawn
-/// only for their looks are left out.
-std::vector<std::size_t> readingOrder(const forms::Form& form);
 
 class PaintedFormAccessible final : public AccessibleObject {
 public:

@@ -2,6 +2,7 @@
 
 #include "forms/Accessibility.h"
 #include "forms/FormAccessKeys.h"
+#include "forms/ReadingOrder.h"
 #include "win/accessibility/ControlAccessible.h"
 
 #include <algorithm>
@@ -35,8 +36,21 @@ void FormControls::create(std::size_t index, HWND parent, const LinkOpener& open
     entry.object = std::move(made.object);
     entry.accessible = std::make_unique<AccessibleWindow>(
         entry.window,
-        [this, index] { return makeAccessible<ControlAccessible>(at(index), factsOf(form_, row(index))); },
+        [this, index] {
+            // A panel's children are read in reading order, as the window's are.
+            return makeAccessible<ControlAccessible>(at(index), factsOf(form_, row(index)),
+                                                     windowsInReadingOrder(row(index).name));
+        },
         [this, index](WPARAM) { act(index); });
+}
+
+std::vector<HWND> FormControls::windowsInReadingOrder(std::string_view parent) const
+{
+    std::vector<HWND> windows;
+    for (const std::size_t index : forms::readingOrder(form_, parent))
+        if (const HWND window = at(index))
+            windows.push_back(window);
+    return windows;
 }
 
 IAccessible* FormControls::accessibleAt(std::size_t index) const

@@ -43,6 +43,10 @@ public:
     void create(std::size_t index, HWND parent, const LinkOpener& openLink);
     /// The accessible object of the control of row `index`; null for a painted row.
     IAccessible* accessibleAt(std::size_t index) const;
+    /// The controls that lie on the panel `parent` (on the form itself when it is empty) and
+    /// that assistive technology is told of, in the order a sighted user reads them
+    /// (forms::readingOrder); painted rows, which have no window, left out.
+    std::vector<HWND> windowsInReadingOrder(std::string_view parent = {}) const;
     /// The object behind the control of row `index`, made by the program (a link, a panel).
     template <typename Object>
     Object& objectAt(std::size_t index) const

@@ -199,7 +199,9 @@ bool FormWindow::onDrawItem(const DRAWITEMSTRUCT& item)
 
 ComPtr<AccessibleObject> FormWindow::makeAccessible()
 {
-    return brimsel::win::makeAccessible<ControlAccessible>(handle(), factsOf(form_));
+    // Its controls in the order a sighted user reads them, not the order they are stacked in for
+    // Tab and for drawing.
+    return brimsel::win::makeAccessible<ControlAccessible>(handle(), factsOf(form_), controls_.windowsInReadingOrder());
 }
 
 std::optional<SIZE> FormWindow::clientSizeAt(unsigned dpi) const

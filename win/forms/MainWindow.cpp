@@ -6,6 +6,7 @@
 #include "SelectDirForm.h"
 #include "forms/FormTables.h"
 #include "forms/GivenFolder.h"
+#include "forms/ReadingOrder.h"
 #include "forms/TitleField.h"
 #include "platform/Win32Text.h"
 #include "win/accessibility/PaintedFormAccessible.h"
@@ -80,7 +81,7 @@ ComPtr<AccessibleObject> MainWindow::makeAccessible()
 
 void MainWindow::onAccessibleAction(WPARAM child)
 {
-    const std::vector<std::size_t> order = readingOrder(form());
+    const std::vector<std::size_t> order = forms::readingOrder(form());
     if (child >= 1 && child <= order.size())
         controls().click(order[child - 1]);
 }
