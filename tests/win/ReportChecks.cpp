@@ -13,6 +13,7 @@
 
 #include "platform/Win32Text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,17 @@ void buildIn(HWND main, const std::wstring& folder)
     clickSpeedButton(main, "SpeedButton2");
 }
 
+// The names of the children a tool finds under `object`, in its order.
+std::vector<std::wstring> listedNames(IAccessible& object)
+{
+    std::vector<std::wstring> names;
+    for (const ListedChild& child : listedChildren(object))
+        names.push_back(child.own                      ? brimsel::test::nameOf(*child.own.Get())
+                            : child.id != CHILDID_SELF ? brimsel::test::nameOf(object, child.id)
+                                                       : L"(none)");
+    return names;
+}
+
 // Reads `box` from this process as a screen reader does: an alert whose description is all the
 // box says, and a text object whose name is too.
 void checkReadWhole(Report& report, HWND box, const std::string& text)
@@ -43,6 +55,19 @@ void checkReadWhole(Report& report, HWND box, const std::string& text)
     const Microsoft::WRL::ComPtr<IAccessible> shown = objectOf(GetDlgItem(box, 0xFFFF));
     report.check(shown && brimsel::test::nameOf(*shown.Get()) == wide,
                  "its text reads whole (\"" + (shown ? narrowName(brimsel::test::nameOf(*shown.Get())) : "") + "\")");
+    // Its children, as a tool lists them: the text, then each button, by name.
+    std::vector<std::wstring> expected{wide};
+    for (const int id : {IDOK, IDYES, IDNO})
+        if (const HWND button = GetDlgItem(box, id)) {
+            std::wstring name = windowText(button);
+            name.erase(std::remove(name.begin(), name.end(), L'&'), name.end());
+            expected.push_back(name);
+        }
+    const std::vector<std::wstring> listed = listedNames(*alert.Get());
+    std::string said;
+    for (const std::wstring& name : listed)
+        said += (said.empty() ? "\"" : " | \"") + narrowName(name).substr(0, 40) + "\"";
+    report.check(listed == expected, "a tool lists its text and its buttons by name: " + said);
 }
 
 // Waits for the box `caption`, checks that it says `text`, laid out by the shared layout with its

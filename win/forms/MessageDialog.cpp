@@ -226,7 +226,10 @@ private:
         alert.name = caption_;
         alert.role = ROLE_SYSTEM_ALERT;
         alert.description = text_;
-        answerFor(handle(), alert);
+        // Its children as a tool lists them: the text, then the buttons; the icon only decorates.
+        std::vector<HWND> children{textControl_};
+        children.insert(children.end(), buttonControls_.begin(), buttonControls_.end());
+        answerFor(handle(), alert, std::move(children));
         AccessibleFacts text;
         text.name = text_;
         text.role = ROLE_SYSTEM_STATICTEXT;
@@ -239,10 +242,11 @@ private:
             answerFor(buttonControls_[index], factsOfButton(platform::narrowName(rows_[index].caption), index == 0));
     }
 
-    void answerFor(HWND window, const AccessibleFacts& facts)
+    void answerFor(HWND window, const AccessibleFacts& facts, std::vector<HWND> children = {})
     {
         accessible_.push_back(std::make_unique<AccessibleWindow>(
-            window, [window, facts] { return win::makeAccessible<ControlAccessible>(window, facts); },
+            window,
+            [window, facts, children] { return win::makeAccessible<ControlAccessible>(window, facts, children); },
             [window](WPARAM) { SendMessageW(window, BM_CLICK, 0, 0); }));
     }
 
