@@ -57,6 +57,7 @@ private slots:
     void anIndexWrittenMeanwhileLeadsToTheQuestion();
     void theQuestionTellsWhatReplacingWouldChange();
     void theSuccessMessageTellsWhatWasLeftOutOrAltered();
+    void aLongReportKeepsTheBoxOnTheScreen_data();
     void aLongReportKeepsTheBoxOnTheScreen();
 
 private:
@@ -363,11 +364,20 @@ void ExecuteButtonTest::theSuccessMessageTellsWhatWasLeftOutOrAltered()
                           "In \"Alfa\": \"CD 1\" non contata: numero diverso da CD1-CD4"));
 }
 
-// However much a build has to tell, the message box stays on a screen of 1024 x 768 pixels.
+// However much a build has to tell, the message box stays on a screen of 1024 x 768 pixels:
+// long names in one piece, and long names of many words, which wrap onto several lines each.
+void ExecuteButtonTest::aLongReportKeepsTheBoxOnTheScreen_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::newRow("one word") << QString(200, QLatin1Char('x'));
+    QTest::newRow("many words") << QStringLiteral("parola ").repeated(28);
+}
+
 void ExecuteButtonTest::aLongReportKeepsTheBoxOnTheScreen()
 {
+    QFETCH(QString, words);
     for (int i = 0; i < 60; ++i)
-        dir_->mkdir("Musica/\xE6\x9D\xB1" + std::string(200, 'x') + std::to_string(i));
+        dir_->mkdir("Musica/\xE6\x9D\xB1" + words.toStdString() + std::to_string(i));
     form_->DirEdit->setText(QString::fromStdString(*dir_ / "Musica"));
     ModalAnswerer answerer({"OK"});
     click();
