@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace brimsel::ui {
 namespace {
@@ -64,6 +68,7 @@ void CentredMessageBox::showEvent(QShowEvent* event)
     // QMessageBox settles its size only here, so it can be widened and centred only afterwards.
     QMessageBox::showEvent(event);
     widenForCaption();
+    fitToScreen();
     centreOnScreen(*this);
 }
 
@@ -78,6 +83,35 @@ void CentredMessageBox::widenForCaption()
         return;
     label->setMinimumWidth(label->width() + missing);
     setFixedWidth(width() + missing);
+}
+
+void CentredMessageBox::fitToScreen()
+{
+    // QMessageBox wraps its text at a width of its own choosing and grows as tall as the text
+    // needs: a report of many long names of several words each would reach below the screen,
+    // its buttons out of reach. Such a text scrolls in the height the screen leaves it, and
+    // takes the focus by Tab so that the keys scroll it too.
+    auto* const label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* const grid = qobject_cast<QGridLayout*>(layout());
+    if (!label || !grid || !screen())
+        return;
+    const int titleBar = frameGeometry().height() - height();
+    const int excess = height() + titleBar - screen()->availableGeometry().height();
+    if (excess <= 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    const QSize text = label->size();
+    grid->removeWidget(label);
+    auto* const scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::StrongFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(label);
+    const int scrollBar = scroller->verticalScrollBar()->sizeHint().width();
+    scroller->setFixedSize(text.width() + scrollBar, text.height() - excess);
+    grid->addWidget(scroller, row, column, rowSpan, columnSpan);
+    setFixedSize(width() + scrollBar, height() - excess);
 }
 
 MessageAnswer showMessageDialog(QWidget* owner, const QString& text, MessageKind kind, MessageButtons buttons)

@@ -13,7 +13,8 @@ int captionWidth(const QString& caption);
 
 /// A modal message box that shows itself centred on the screen rather than on its owner, as the
 /// program's message dialogs and error report do, in the windows' font, and wide enough for its
-/// caption. Plain text only; no minimizing, maximizing or filling the screen.
+/// caption, and no taller than the screen: a text that would be scrolls. Plain text only; no
+/// minimizing, maximizing or filling the screen.
 class CentredMessageBox : public QMessageBox {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ protected:
 
 private:
     void widenForCaption();
+    void fitToScreen();
 };
 
 /// The standard message dialog: `text` with the caption and icon of `kind` ("Error", "Warning",
