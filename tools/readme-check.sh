@@ -15,7 +15,7 @@
 # - Then what tools/run.sh and the install left behind is held to what the pages promise: the
 #   sample collection it named, with its index; every file the install rules name, the manual
 #   pages among them. And every link of the pages leads to a file of the checkout.
-# tools/man-option-check.sh checks the configure's decision about the manual pages.
+# tools/configure-choice-check.sh checks the configure's decisions about the manual pages and the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -156,7 +156,7 @@ links_lead_somewhere() {
 }
 check "every link of the pages leads to a file of the checkout" links_lead_somewhere
 
-check "the configure builds the manual pages once scdoc is there, and keeps a choice" bash tools/man-option-check.sh
+check "the configure builds the manual pages and the window once their tools are there, and keeps a choice" bash tools/configure-choice-check.sh
 
 echo "readme-check: $passed passed, $failures failed"
 ((failures == 0))

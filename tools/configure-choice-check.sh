@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Holds the configure step's decision about the manual pages (BRIMSEL_MAN) to what a source
-# install needs: where nobody chose, pages are built once scdoc is there, even in a build folder
-# configured before it was installed; a choice made with -DBRIMSEL_MAN stays as it was made.
-#   bash tools/man-option-check.sh
+# Holds the configure step's decisions about the parts that need a tool or a library (the manual
+# pages, BRIMSEL_MAN; the window, BRIMSEL_GUI) to what a source install needs: where nobody
+# chose, a part is built once what it needs is there, even in a build folder configured before
+# it was installed; a choice made with -D stays as it was made.
+#   bash tools/configure-choice-check.sh
 # Each case configures only the core (no window, no tests) in a folder of its own; "scdoc missing"
 # is a configure that may look for programs nowhere but where it is told (the compiler and
 # gzip are named to it).
@@ -59,10 +60,25 @@ on_without_scdoc_fails() {
         grep -q 'needs scdoc' "$scratch/on.log"
 }
 
+# window_built DIR: DIR builds the window program.
+window_built() {
+    grep -q 'app/brimsel:' "$1/build.ninja"
+}
+# Qt "installed" after the first configure: the first may not look for it at all.
+undecided_then_qt() {
+    cmake -S . -B "$scratch/window" -G Ninja -DBUILD_TESTING=OFF -DBRIMSEL_BENCH=OFF -DBRIMSEL_MAN=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >"$scratch/window.first.log" 2>&1 &&
+        ! window_built "$scratch/window" &&
+        cmake -S . -B "$scratch/window" -UCMAKE_DISABLE_FIND_PACKAGE_Qt6 >"$scratch/window.second.log" 2>&1 &&
+        window_built "$scratch/window"
+}
+
 check "no choice and no scdoc: no manual pages, and the configure goes on" undecided_missing
 check "no choice: scdoc installed after the first configure gives the manual pages" undecided_then_found
 check "-DBRIMSEL_MAN=OFF stays off once scdoc is installed" off_stays_off
 check "-DBRIMSEL_MAN=ON without scdoc stops the configure, naming scdoc" on_without_scdoc_fails
 
-echo "man-option-check: $passed passed, $failures failed"
+check "no choice: Qt installed after the first configure gives the window" undecided_then_qt
+
+echo "configure-choice-check: $passed passed, $failures failed"
 ((failures == 0))
