@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace brimsel::ui {
 namespace {
 
@@ -109,9 +111,11 @@ void CentredMessageBox::fitToScreen()
     scroller->setWidgetResizable(true);
     scroller->setWidget(label);
     const int scrollBar = scroller->verticalScrollBar()->sizeHint().width();
-    scroller->setFixedSize(text.width() + scrollBar, text.height() - excess);
+    // However small the screen, a few lines of the text stay in sight.
+    const int shown = std::max(text.height() - excess, 3 * label->fontMetrics().lineSpacing());
+    scroller->setFixedSize(text.width() + scrollBar, shown);
     grid->addWidget(scroller, row, column, rowSpan, columnSpan);
-    setFixedSize(width() + scrollBar, height() - excess);
+    setFixedSize(width() + scrollBar, height() - (text.height() - shown));
 }
 
 MessageAnswer showMessageDialog(QWidget* owner, const QString& text, MessageKind kind, MessageButtons buttons)
