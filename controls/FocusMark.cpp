@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QWidget>
 
 namespace brimsel::controls {
 namespace {
@@ -16,6 +17,11 @@ forms::Colour formsColour(const QColor& colour)
 }
 
 } // namespace
+
+bool showsFocusMark(const QWidget& control)
+{
+    return control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 void drawFocusMark(QPainter& painter, const QRect& rect, const QColor& background, const QColor& dark,
                    const QColor& light)

@@ -8,8 +8,13 @@
 #include <QRect>
 
 class QPainter;
+class QWidget;
 
 namespace brimsel::controls {
+
+/// Whether `control` shows its mark now: it has the focus and its window shows the focus, as the
+/// style's own marks do (a key moved it there, or the window showed it from the start).
+bool showsFocusMark(const QWidget& control);
 
 /// Draws the mark along the inside of `rect`, over `background`, in the clearer of `dark` and
 /// `light` against it.

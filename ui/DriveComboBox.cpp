@@ -55,7 +55,7 @@ void TDriveComboBox::followList()
 void TDriveComboBox::paintEvent(QPaintEvent* event)
 {
     QComboBox::paintEvent(event);
-    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (!controls::showsFocusMark(*this))
         return;
     QStyleOptionComboBox shown;
     initStyleOption(&shown);

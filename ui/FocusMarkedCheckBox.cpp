@@ -15,7 +15,7 @@ FocusMarkedCheckBox::FocusMarkedCheckBox(const QString& caption, QWidget* parent
 void FocusMarkedCheckBox::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
-    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (!controls::showsFocusMark(*this))
         return;
     QStyleOptionButton shown;
     initStyleOption(&shown);

@@ -14,9 +14,7 @@ FocusMarkedButton::FocusMarkedButton(const QString& caption, QWidget* parent) : 
 void FocusMarkedButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
-    // As the style's own mark: once the window shows the focus (a key moved it, or the window
-    // showed it from the start).
-    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (!controls::showsFocusMark(*this))
         return;
     QPainter painter(this);
     const QPalette& colours = palette();
