@@ -16,7 +16,7 @@ layering='
 platform:
 index: platform
 cli: index platform generated
-forms: platform index/Title.h generated
+forms: platform index/Title.h index/BuildReport.h index/ChangeSummary.h index/CommandFrontEnd.h generated
 controls: forms index platform generated
 ui: controls forms index platform generated
 app: ui controls forms index platform generated
